@@ -1,0 +1,69 @@
+// What a device context is inside the platform: a painter with a target
+// surface, an origin and a clip. Only platform code includes this.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/gdi/framebuffer.h"
+#include "platform/win/types.h"
+
+struct GdiObject {
+    enum class Kind { Bitmap, Brush, Font };
+    explicit GdiObject(Kind k) : kind(k) {}
+    virtual ~GdiObject() = default;
+    Kind kind;
+    bool stock = false;  // stock objects are never freed and not counted
+};
+
+struct BitmapObject : GdiObject {
+    BitmapObject(int w, int h) : GdiObject(Kind::Bitmap), surface(w, h) {}
+    platform::Framebuffer surface;
+    DeviceContext* selectedInto = nullptr;
+};
+
+struct DeviceContext {
+    enum class Kind { Window, Memory };
+    Kind kind = Kind::Memory;
+    HWND window = nullptr;                  // window DCs: the window drawn on
+    platform::Framebuffer* surface = nullptr;  // where pixels go
+    POINT origin{0, 0};                     // surface position of logical (0, 0)
+    std::vector<RECT> clip;                 // disjoint rectangles, surface coordinates
+    BitmapObject* bitmap = nullptr;         // memory DCs: the selected bitmap
+    HGDIOBJ brush = nullptr;
+    HGDIOBJ font = nullptr;
+    COLORREF textColor = 0;
+    COLORREF bkColor = 0xFFFFFF;
+    int bkMode = 2;  // OPAQUE
+    // Told of every rectangle of the surface that a drawing call changed, so
+    // that the screen can present exactly what changed.
+    std::function<void(const RECT&)> onDraw;
+};
+
+namespace platform::gdi {
+
+// The window system makes its window and paint DCs through these; the DC is
+// counted like any other until DestroySurfaceDC.
+HDC CreateSurfaceDC(HWND window, Framebuffer* surface, POINT origin, std::vector<RECT> clip,
+                    std::function<void(const RECT&)> onDraw);
+void DestroySurfaceDC(HDC dc);
+
+// The pixels of a bitmap, for backends and tests.
+Framebuffer* BitmapSurface(HBITMAP bitmap);
+// Makes a bitmap of the given pixels (0x00RRGGBB, top row first); used by the
+// resource loader.
+HBITMAP CreateBitmapFromPixels(int width, int height, const uint32_t* pixels);
+
+// Live objects that the program made and has not freed yet; stock objects do
+// not count.
+struct LiveObjects {
+    int bitmaps = 0;
+    int memoryDCs = 0;
+    int windowDCs = 0;
+    int brushes = 0;
+    int fonts = 0;
+    int Total() const { return bitmaps + memoryDCs + windowDCs + brushes + fonts; }
+};
+LiveObjects CountLiveObjects();
+
+}  // namespace platform::gdi

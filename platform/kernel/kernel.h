@@ -1,0 +1,122 @@
+// Kernel services: files, last error, clocks, sleeping, the current folder,
+// global memory blocks and the single-instance lock.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/win/types.h"
+
+// Error codes the program and its tests look at.
+constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
+constexpr DWORD ERROR_ACCESS_DENIED = 5;
+constexpr DWORD ERROR_INVALID_HANDLE = 6;
+constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
+constexpr DWORD ERROR_WRITE_FAULT = 29;
+constexpr DWORD ERROR_READ_FAULT = 30;
+constexpr DWORD ERROR_SHARING_VIOLATION = 32;
+constexpr DWORD ERROR_HANDLE_DISK_FULL = 39;
+constexpr DWORD ERROR_FILE_EXISTS = 80;
+constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+constexpr DWORD ERROR_DISK_FULL = 112;
+constexpr DWORD ERROR_ALREADY_EXISTS = 183;
+constexpr DWORD ERROR_NOT_SUPPORTED = 50;
+
+void SetLastError(DWORD code);
+DWORD GetLastError();
+
+// FormatMessageA with FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+// | FORMAT_MESSAGE_IGNORE_INSERTS is the only form the program uses: *buffer
+// receives a text that LocalFree releases; the text ends with "\r\n".
+constexpr DWORD FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x00000100;
+constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
+constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
+DWORD FormatMessageA(DWORD flags, const void* source, DWORD messageId, DWORD languageId,
+                     LPSTR* buffer, DWORD size, void* arguments);
+void* LocalFree(void* memory);
+
+// Files. Sharing flags are accepted for the program's sake; on this system
+// they are advisory and not enforced between processes.
+constexpr DWORD GENERIC_READ = 0x80000000;
+constexpr DWORD GENERIC_WRITE = 0x40000000;
+constexpr DWORD FILE_SHARE_READ = 0x00000001;
+constexpr DWORD FILE_SHARE_WRITE = 0x00000002;
+constexpr DWORD CREATE_NEW = 1;
+constexpr DWORD CREATE_ALWAYS = 2;
+constexpr DWORD OPEN_EXISTING = 3;
+constexpr DWORD OPEN_ALWAYS = 4;
+constexpr DWORD TRUNCATE_EXISTING = 5;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr DWORD FILE_BEGIN = 0;
+constexpr DWORD FILE_CURRENT = 1;
+constexpr DWORD FILE_END = 2;
+constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
+
+HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, void* security, DWORD disposition,
+                   DWORD attributes, HANDLE templateFile);
+BOOL ReadFile(HANDLE file, void* buffer, DWORD toRead, DWORD* read, void* overlapped);
+BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written, void* overlapped);
+DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD method);
+BOOL FlushFileBuffers(HANDLE file);
+BOOL CloseHandle(HANDLE handle);
+BOOL DeleteFileA(LPCSTR path);
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
+
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+BOOL SetCurrentDirectoryA(LPCSTR path);
+
+// Clocks. GetTickCount moves only at the system timer tick, every 15.625 ms;
+// timeGetTime moves every millisecond. Both read platform::CurrentClock().
+DWORD GetTickCount();
+DWORD timeGetTime();
+void Sleep(DWORD ms);
+
+// Global memory blocks.
+constexpr UINT GMEM_FIXED = 0x0000;
+constexpr UINT GMEM_MOVEABLE = 0x0002;
+constexpr UINT GMEM_ZEROINIT = 0x0040;
+constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+HGLOBAL GlobalAlloc(UINT flags, size_t bytes);
+void* GlobalLock(HGLOBAL block);
+BOOL GlobalUnlock(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block);
+size_t GlobalSize(HGLOBAL block);
+
+HMODULE GetModuleHandleA(LPCSTR name);
+
+namespace platform {
+
+// The single-instance lock: a flock on a file named after `name` in the
+// user's private runtime folder, with a Unix socket beside it on which the
+// first copy listens.
+struct InstanceLock {
+    int lockFd = -1;
+    bool alreadyRunning = false;
+};
+
+// Takes the lock. When another copy holds it, alreadyRunning is true.
+InstanceLock AcquireInstanceLock(const std::string& name);
+void ReleaseInstanceLock(InstanceLock& lock);
+
+// The second copy: asks the running copy to bring its window forward, passing
+// on this process's desktop activation token. Returns true when the request
+// was delivered.
+bool AskRunningInstanceToShow(const std::string& name);
+
+// The first copy: listens for requests of the same user and calls onShow on a
+// listener thread with the activation token (possibly empty) of each valid one.
+// Returns false when the socket cannot be made. StopInstanceListener ends it.
+using InstanceShowHandler = void (*)(const std::string& activationToken);
+bool StartInstanceListener(const std::string& name, InstanceShowHandler onShow);
+void StopInstanceListener();
+
+// The folder where the lock and socket live: $XDG_RUNTIME_DIR when it is a
+// folder owned by this user with mode 0700, otherwise a folder of that kind
+// made under /tmp. Empty when neither can be had.
+std::string PrivateRuntimeFolder();
+
+}  // namespace platform
