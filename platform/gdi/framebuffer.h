@@ -1,6 +1,7 @@
 // A 32-bit pixel surface: the screen, a bitmap, a page being printed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,88 @@
+// Creating the main window and taking down what it set up.
+#include "app/main_window.h"
+
+#include "app/shell_state.h"
+#include "app/single_instance.h"
+#include "diag/log.h"
+#include "platform/display/display.h"
+#include "platform/gdi/gdi.h"
+
+namespace {
+LPDIRECTDRAW directDraw = nullptr;
+}
+
+void RegisterMainWindowClass(HINSTANCE instance) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_BYTEALIGNCLIENT;
+    wc.lpfnWndProc = MainWindowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = kMainWindowClass;
+    RegisterClassExA(&wc);
+}
+
+HWND CreateMainWindow(HINSTANCE instance, int show) {
+    HWND window = CreateWindowExA(0, kMainWindowClass, kMainWindowTitle, WS_POPUP, 0, 0, 1024, 768, nullptr,
+                                  nullptr, instance, nullptr);
+    if (!window) return nullptr;
+    singleInstanceGuard.StoreSharedMainWindow();
+    EnterFullScreen(window);
+
+    if (!SetTimer(window, kStartUpTimer, kStartUpTimerPeriodMs, nullptr)) {
+        const char* caption = LoadResourceString(1, 1);
+        const char* text = LoadResourceString(2, 0);
+        MessageBoxA(window, text, caption, MB_ICONWARNING | MB_OK);
+        OnDestroy(window);
+        return nullptr;
+    }
+    ShowWindow(window, show);
+    return window;
+}
+
+int32_t EnterFullScreen(HWND window) {
+    if (FAILED(DirectDrawCreate(nullptr, &directDraw, nullptr))) {
+        LogMessage("DirectDrawCreateEx");
+        directDraw = nullptr;
+        return 0;
+    }
+    if (FAILED(directDraw->SetCooperativeLevel(window, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN))) {
+        LogMessage("SetCooperativeLevel");
+        directDraw->Release();
+        directDraw = nullptr;
+        return 0;
+    }
+    if (FAILED(directDraw->SetDisplayMode(1024, 768, 32))) {
+        LogMessage("SetDisplayMode");
+        directDraw->Release();
+        directDraw = nullptr;
+        return 0;
+    }
+    return 1;
+}
+
+int32_t LeaveFullScreen() {
+    if (directDraw) {
+        directDraw->RestoreDisplayMode();
+        directDraw->Release();
+        directDraw = nullptr;
+    }
+    return 0;
+}
+
+LRESULT OnCreate(HWND) {
+    arrowCursor = LoadCursorA(nullptr, IDC_ARROW);
+    editCursor = LoadCursorA(GetModuleHandleA(nullptr), "EditCursor");
+    waitCursor = LoadCursorA(nullptr, IDC_WAIT);
+    currentCursor = arrowCursor;
+    nullBrush = GetStockObject(NULL_BRUSH);
+    return 0;
+}
+
+LRESULT OnDestroy(HWND window) {
+    DestroyCursor(editCursor);
+    editCursor = nullptr;
+    KillTimer(window, kStartUpTimer);
+    LeaveFullScreen();
+    PostQuitMessage(0);
+    return 0;
+}

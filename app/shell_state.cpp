@@ -1,0 +1,39 @@
+// The application shell's process-wide state and the string slots.
+#include "app/shell_state.h"
+
+#include "app/single_instance.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/resources.h"
+
+int32_t ScreenState = Intro;
+int32_t endingScreenUp = 0;
+POINT lastMousePos{0, 0};
+
+HCURSOR arrowCursor = nullptr;
+HCURSOR editCursor = nullptr;
+HCURSOR waitCursor = nullptr;
+HCURSOR currentCursor = nullptr;
+HGDIOBJ nullBrush = nullptr;
+
+HBITMAP hbmTopBottomBorder = nullptr;
+HBITMAP hbmLeftRightBorder = nullptr;
+HBITMAP hbmTitles = nullptr;
+
+namespace {
+char stringSlots[kStringSlots][kStringSlotSize];
+}
+
+char* LoadResourceString(WORD id, int slot) {
+    LoadStringA(GetModuleHandleA(nullptr), id, stringSlots[slot], kStringSlotSize - 1);
+    return stringSlots[slot];
+}
+
+void ResetShellState() {
+    ScreenState = Intro;
+    endingScreenUp = 0;
+    lastMousePos = POINT{0, 0};
+    arrowCursor = editCursor = waitCursor = currentCursor = nullptr;
+    nullBrush = nullptr;
+    hbmTopBottomBorder = hbmLeftRightBorder = hbmTitles = nullptr;
+    singleInstanceGuard.Release();
+}

@@ -1,0 +1,169 @@
+// The main window procedure: the screen states, commands, keys, characters
+// and the cursor for the region under the mouse.
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "app/shell_state.h"
+#include "diag/log.h"
+#include "platform/kernel/kernel.h"
+
+namespace {
+
+constexpr DWORD kFlashMs = 125;
+
+void FlashButton(HWND button) {
+    SendMessageA(button, BM_SETSTATE, TRUE, 0);
+    Sleep(kFlashMs);
+    SendMessageA(button, BM_SETSTATE, FALSE, 0);
+}
+
+void FlashAndPost(HWND window, int id, bool extraWait) {
+    FlashButton(GetDlgItem(window, id));
+    if (extraWait) Sleep(kFlashMs);
+    PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+// Makes sure "printer.dta" exists; what it holds is not used.
+void TouchPrinterData() {
+    HANDLE file = CreateFileA("printer.dta", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        file = CreateFileA("printer.dta", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return;
+        DWORD zero = 0, written = 0;
+        WriteFile(file, &zero, sizeof(zero), &written, nullptr);
+    }
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    DWORD value = 0, read = 0;
+    ReadFile(file, &value, sizeof(value), &read, nullptr);
+    CloseHandle(file);
+}
+
+void FlushInput(HWND window) {
+    MSG msg;
+    while (PeekMessageA(&msg, window, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+    while (PeekMessageA(&msg, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+}
+
+}  // namespace
+
+LRESULT OnOk(HWND window) {
+    LogMessage("ALL_PAGES");
+    TouchPrinterData();
+    EnableWindow(window, FALSE);
+    endingScreenUp = 0;
+    ScreenState = Entering;
+    InvalidateRect(window, nullptr, FALSE);
+    return 0;
+}
+
+LRESULT OnPaint(HWND window) {
+    PAINTSTRUCT ps;
+    BeginPaint(window, &ps);
+    if (ScreenState == Coloring) {
+        EnableWindow(window, FALSE);
+        EnableWindow(window, TRUE);
+        FlushInput(window);
+        SetFocus(window);
+    }
+    if (ScreenState == Intro) {
+        ScreenState = IntroShown;
+        PostMessageA(window, MSG_CREATE_INTRO_CONTROLS, 0, 0);
+    }
+    EndPaint(window, &ps);
+    if (ScreenState == Entering) {
+        ScreenState = Coloring;
+        LogMessage("WM_PAINT : pageCounter.GetPageNumber() %i", 0);
+        PostMessageA(window, MSG_CREATE_MAIN_CONTROLS, 0, 0);
+        currentCursor = editCursor;
+        SetCursor(currentCursor);
+    }
+    return 0;
+}
+
+LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+        case ID_QUIT:
+            PostMessageA(window, WM_CLOSE, 0, 0);
+            return 0;
+        case ID_OK: return OnOk(window);
+        default: return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    }
+}
+
+LRESULT OnChar(HWND window, WPARAM character) {
+    if (ScreenState == Coloring) {
+        switch (character) {
+            case 'C':
+            case 'c': FlashAndPost(window, ID_CLEAR, false); break;
+            case 'I':
+            case 'i': FlashAndPost(window, ID_INFO, false); break;
+            case 'P':
+            case 'p': FlashAndPost(window, ID_PRINT, false); break;
+            case 'Q':
+            case 'q': FlashAndPost(window, ID_QUIT, true); break;
+            default: break;
+        }
+    }
+    SetFocus(window);
+    return 0;
+}
+
+LRESULT OnKeyDown(HWND window, WPARAM key) {
+    if (ScreenState != Coloring) {
+        if (key == VK_RETURN || key == VK_SPACE) FlashAndPost(window, ID_OK, false);
+    } else if (key == VK_PRIOR || key == VK_UP) {
+        FlashAndPost(window, ID_PREV_PAGE, false);
+    } else if (key == VK_NEXT || key == VK_DOWN) {
+        FlashAndPost(window, ID_NEXT_PAGE, false);
+    }
+    return 0;
+}
+
+LRESULT OnMouseMove(HWND, LPARAM position) {
+    if (ScreenState != Coloring) return 0;
+    LONG x = LOWORD(static_cast<uintptr_t>(position));
+    LONG y = HIWORD(static_cast<uintptr_t>(position));
+    lastMousePos = POINT{x, y};
+    bool inDrawingArea = x >= kDrawingArea.left && x < kDrawingArea.right && y >= kDrawingArea.top &&
+                         y < kDrawingArea.bottom;
+    currentCursor = inDrawingArea ? editCursor : arrowCursor;
+    SetCursor(currentCursor);
+    return 0;
+}
+
+LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: return OnCreate(window);
+        case WM_DESTROY: return OnDestroy(window);
+        case WM_SETFOCUS: SetCursor(currentCursor); return 0;
+        case WM_KILLFOCUS: return 0;
+        case WM_PAINT: return OnPaint(window);
+        case WM_CLOSE: DestroyWindow(window); return 0;
+        case WM_ACTIVATEAPP: return 0;
+        case WM_SETCURSOR:
+            SetCursor(currentCursor);
+            SetFocus(window);
+            return TRUE;
+        case WM_KEYDOWN: return OnKeyDown(window, wParam);
+        case WM_TIMER: return 0;
+        case MSG_CREATE_MAIN_CONTROLS: return 0;
+        case MSG_CREATE_INTRO_CONTROLS: return 0;
+        default: break;
+    }
+    if (endingScreenUp) {
+        if (message == WM_CHAR || message == WM_COMMAND || message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN)
+            return 0;
+    }
+    switch (message) {
+        case WM_CHAR: return OnChar(window, wParam);
+        case WM_COMMAND: return OnCommand(window, wParam, lParam);
+        case WM_MOUSEMOVE:
+            if (GetFocus() != window) SetFocus(window);
+            return OnMouseMove(window, lParam);
+        default: return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,23 @@
+// The program's entry: one copy only, the main window, the message loop.
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "app/shell_state.h"
+#include "app/single_instance.h"
+#include "app/winmain.h"
+
+int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+    char mutexName[64];
+    std::snprintf(mutexName, sizeof(mutexName), "%s%s%s", kMainWindowClass, "S", kMutexSuffix);
+    if (!singleInstanceGuard.Acquire(mutexName)) return 0;
+    RegisterMainWindowClass(instance);
+    HWND window = CreateMainWindow(instance, show);
+    if (!window) return 0;
+
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}

@@ -1,0 +1,28 @@
+// Termination signals become close requests, so the program shuts down the
+// way its own Quit does instead of dying half-way.
+#include <pthread.h>
+#include <signal.h>
+
+#include <thread>
+
+#include "platform/display/backends/sdl/sdl_screen.h"
+#include "platform/ui/inspect.h"
+
+namespace platform::sdl {
+
+void RouteCloseSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread([set] {
+        for (;;) {
+            int signal = 0;
+            if (sigwait(&set, &signal) == 0) ui::RequestCloseFromOutside();
+        }
+    }).detach();
+}
+
+}  // namespace platform::sdl

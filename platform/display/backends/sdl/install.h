@@ -1,0 +1,10 @@
+// Puts the program on the real machine's services.
+#pragma once
+
+namespace platform::sdl {
+
+// Installs every real service: screen, clock, text, close signals. Call
+// first thing in main, before any other thread starts.
+void InstallBackends();
+
+}  // namespace platform::sdl

@@ -1,0 +1,69 @@
+// Cursors: the system arrow and wait cursors, monochrome cursors, the cursor
+// shown, and the pointer position.
+#include <cstring>
+
+#include "platform/ui/window_system.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+CursorObject* SystemCursor(CursorShape::Kind kind) {
+    static CursorObject arrow{{CursorShape::Kind::Arrow}, true};
+    static CursorObject wait{{CursorShape::Kind::Wait}, true};
+    return kind == CursorShape::Kind::Wait ? &wait : &arrow;
+}
+
+}  // namespace
+
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
+    if (instance || !IS_INTRESOURCE(name)) return nullptr;  // cursor resources come from the pack
+    if (name == IDC_ARROW) return SystemCursor(CursorShape::Kind::Arrow);
+    if (name == IDC_WAIT) return SystemCursor(CursorShape::Kind::Wait);
+    return nullptr;
+}
+
+HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const void* andPlane,
+                     const void* xorPlane) {
+    if (width <= 0 || height <= 0 || width > 256 || height > 256 || width % 8 || !andPlane || !xorPlane)
+        return nullptr;
+    auto* cursor = new CursorObject;
+    cursor->shape.kind = CursorShape::Kind::Bitmap;
+    cursor->shape.width = width;
+    cursor->shape.height = height;
+    cursor->shape.hotX = hotX;
+    cursor->shape.hotY = hotY;
+    size_t bytes = static_cast<size_t>(width / 8) * static_cast<size_t>(height);
+    cursor->shape.andPlane.assign(static_cast<const uint8_t*>(andPlane), static_cast<const uint8_t*>(andPlane) + bytes);
+    cursor->shape.xorPlane.assign(static_cast<const uint8_t*>(xorPlane), static_cast<const uint8_t*>(xorPlane) + bytes);
+    return cursor;
+}
+
+BOOL DestroyCursor(HCURSOR cursor) {
+    if (!cursor || cursor->system) return FALSE;
+    auto& ws = State();
+    if (ws.cursor == cursor) {
+        ws.cursor = nullptr;
+        if (ws.backendOpen) CurrentScreen().SetCursor(nullptr);
+    }
+    if (ws.backendOpen) CurrentScreen().ForgetCursor(&cursor->shape);
+    delete cursor;
+    return TRUE;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    auto& ws = State();
+    HCURSOR old = ws.cursor;
+    ws.cursor = cursor;
+    if (ws.backendOpen && old != cursor) CurrentScreen().SetCursor(cursor ? &cursor->shape : nullptr);
+    return old;
+}
+
+HCURSOR GetCursor() { return State().cursor; }
+
+BOOL GetCursorPos(POINT* point) {
+    if (!point) return FALSE;
+    *point = State().cursorPos;
+    return TRUE;
+}

@@ -1,0 +1,125 @@
+// Showing windows, activation, keyboard focus, enabling and mouse capture.
+#include "platform/ui/inspect.h"
+#include "platform/ui/window_system.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+BOOL ShowWindow(HWND window, int command) {
+    auto& ws = State();
+    if (!IsLive(window)) return FALSE;
+    BOOL wasVisible = window->visible ? TRUE : FALSE;
+    bool topLevel = window->parent == nullptr;
+    if (command == SW_HIDE) {
+        if (!window->visible) return FALSE;
+        RECT covered = ScreenRectOf(window);
+        window->visible = false;
+        if (ws.focus == window) SetFocus(window->parent ? window->parent : window->owner);
+        for (Window* w : ws.topLevel) {
+            RECT local = Offset(Intersect(covered, w->rect), -w->rect.left, -w->rect.top);
+            if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
+        }
+        if (window->parent) {
+            RECT p = ScreenRectOf(window->parent);
+            RECT local = Offset(covered, -p.left, -p.top);
+            InvalidateRect(window->parent, &local, TRUE);
+        }
+        return wasVisible;
+    }
+    if (command == SW_RESTORE && topLevel && ws.minimized) {
+        CurrentScreen().Restore();
+        ws.minimized = false;
+    }
+    if (!window->visible) {
+        window->visible = true;
+        InvalidateRect(window, nullptr, TRUE);
+    }
+    if (topLevel && !ws.shownOnce) {
+        ws.shownOnce = true;
+        CurrentScreen().Show();
+        // The first window shown activates the application.
+        if (!ws.appActive) {
+            ws.appActive = true;
+            for (Window* w : std::vector<Window*>(ws.topLevel))
+                if (IsLive(w)) Dispatch(w, WM_ACTIVATEAPP, TRUE, 0);
+        }
+        if (IsLive(window) && !ws.focus && !window->owner) SetFocus(window);
+    }
+    return wasVisible;
+}
+
+BOOL IsWindowVisible(HWND window) {
+    if (!IsLive(window)) return FALSE;
+    for (Window* w = window; w; w = w->parent)
+        if (!w->visible) return FALSE;
+    return TRUE;
+}
+
+BOOL IsIconic(HWND window) {
+    return IsLive(window) && window->parent == nullptr && State().minimized ? TRUE : FALSE;
+}
+
+BOOL SetForegroundWindow(HWND window) {
+    auto& ws = State();
+    if (!IsLive(window)) return FALSE;
+    std::string token;
+    {
+        std::lock_guard lock(ws.postedLock);
+        token.swap(ws.activationToken);
+    }
+    if (ws.backendOpen) CurrentScreen().Raise(token);
+    return TRUE;
+}
+
+HWND GetForegroundWindow() { return State().appActive ? MainWindow() : nullptr; }
+
+HWND SetFocus(HWND window) {
+    auto& ws = State();
+    HWND old = ws.focus;
+    if (window && !IsLive(window)) return nullptr;
+    if (window == old) return old;
+    ws.focus = window;
+    if (IsLive(old)) Dispatch(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+    if (IsLive(window) && ws.focus == window) Dispatch(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    return IsLive(old) ? old : nullptr;
+}
+
+HWND GetFocus() { return State().focus; }
+
+BOOL EnableWindow(HWND window, BOOL enable) {
+    auto& ws = State();
+    if (!IsLive(window)) return FALSE;
+    BOOL wasDisabled = window->enabled ? FALSE : TRUE;
+    bool on = enable != FALSE;
+    if (window->enabled == on) return wasDisabled;
+    window->enabled = on;
+    if (!on) {
+        for (HWND c = ws.capture; c; c = c->parent)
+            if (c == window) {
+                ReleaseCapture();
+                break;
+            }
+    }
+    Dispatch(window, WM_ENABLE, on ? TRUE : FALSE, 0);
+    return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND window) { return IsLive(window) && window->enabled ? TRUE : FALSE; }
+
+HWND SetCapture(HWND window) {
+    auto& ws = State();
+    HWND old = ws.capture;
+    ws.capture = IsLive(window) ? window : nullptr;
+    if (IsLive(old) && old != ws.capture) Dispatch(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(ws.capture));
+    return IsLive(old) ? old : nullptr;
+}
+
+BOOL ReleaseCapture() {
+    auto& ws = State();
+    HWND old = ws.capture;
+    ws.capture = nullptr;
+    if (IsLive(old)) Dispatch(old, WM_CAPTURECHANGED, 0, 0);
+    return TRUE;
+}
+
+HWND GetCapture() { return State().capture; }

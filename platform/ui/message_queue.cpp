@@ -1,0 +1,342 @@
+// The message queue: posted and input messages, WM_PAINT and WM_TIMER made
+// when nothing else waits, sending, dispatching, and input from the screen.
+#include <algorithm>
+
+#include "platform/kernel/clock.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/window_system.h"
+
+namespace platform::ui {
+
+namespace {
+
+constexpr LPARAM HTCLIENT = 1;
+constexpr LPARAM HTERROR = -2;
+constexpr WPARAM MK_LBUTTON = 0x0001;
+
+bool Matches(const MSG& m, HWND filter, UINT first, UINT last) {
+    if (filter && m.hwnd != filter) return false;
+    if (first == 0 && last == 0) return true;
+    return m.message >= first && m.message <= last;
+}
+
+bool InRange(UINT message, UINT first, UINT last) {
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
+
+DWORD Now() { return static_cast<DWORD>(CurrentClock().NowMs()); }
+
+LPARAM ClientPoint(HWND w, POINT screenPt) {
+    RECT r = ScreenRectOf(w);
+    return MAKELPARAM(static_cast<WORD>(screenPt.x - r.left), static_cast<WORD>(screenPt.y - r.top));
+}
+
+void QueueInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto& ws = State();
+    if (message == WM_MOUSEMOVE && !ws.input.empty()) {
+        // Moves are coalesced into the latest one.
+        MSG& last = ws.input.back().msg;
+        if (last.message == WM_MOUSEMOVE && last.hwnd == window) {
+            last.lParam = lParam;
+            last.time = Now();
+            last.pt = ws.cursorPos;
+            return;
+        }
+    }
+    QueuedMessage q;
+    q.msg = MSG{window, message, wParam, lParam, Now(), ws.cursorPos};
+    ws.input.push_back(q);
+}
+
+void RouteMouse(const InputEvent& e) {
+    auto& ws = State();
+    ws.cursorPos = POINT{e.x, e.y};
+    UINT message = WM_MOUSEMOVE;
+    if (e.type != InputEvent::Type::MouseMove) {
+        bool down = e.type == InputEvent::Type::ButtonDown;
+        if (e.button == 1) message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        else if (e.button == 3) message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        else message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    }
+    HWND target = ws.capture;
+    if (!IsLive(target)) {
+        target = WindowAtPoint(ws.cursorPos);
+        if (!target) return;
+        bool enabled = IsEffectivelyEnabled(target);
+        // The window under the pointer chooses the cursor, even when it
+        // takes no input.
+        Dispatch(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
+                 MAKELPARAM(static_cast<WORD>(enabled ? HTCLIENT : HTERROR), static_cast<WORD>(message)));
+        if (!IsLive(target) || !enabled) return;
+    }
+    WPARAM keys = (message == WM_LBUTTONDOWN) ? MK_LBUTTON : 0;
+    QueueInput(target, message, keys, ClientPoint(target, ws.cursorPos));
+}
+
+void RouteKey(const InputEvent& e) {
+    auto& ws = State();
+    HWND target = ws.focus;
+    if (e.type == InputEvent::Type::Char) {
+        // A character belongs to the key down just before it.
+        for (auto it = ws.input.rbegin(); it != ws.input.rend(); ++it) {
+            if (it->msg.message == WM_KEYDOWN) {
+                if (!it->translatedChar) it->translatedChar = e.character;
+                return;
+            }
+            break;
+        }
+        if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
+        QueueInput(target, WM_CHAR, e.character, 1);
+        return;
+    }
+    if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
+    bool down = e.type == InputEvent::Type::KeyDown;
+    LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
+    QueueInput(target, down ? WM_KEYDOWN : WM_KEYUP, e.virtualKey, lParam);
+}
+
+void SetAppActive(bool active) {
+    auto& ws = State();
+    if (ws.appActive == active) return;
+    ws.appActive = active;
+    if (!active) {
+        ws.focusBeforeDeactivation = ws.focus;
+        if (IsLive(ws.capture)) ReleaseCapture();
+    }
+    for (Window* w : std::vector<Window*>(ws.topLevel))
+        if (IsLive(w)) Dispatch(w, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+    if (!active) {
+        SetFocus(nullptr);
+    } else if (IsLive(ws.focusBeforeDeactivation)) {
+        SetFocus(ws.focusBeforeDeactivation);
+    } else if (HWND main = MainWindow()) {
+        SetFocus(main);
+    }
+}
+
+void TakeScreenEvents() {
+    auto& ws = State();
+    if (!ws.backendOpen) return;
+    InputEvent e;
+    while (CurrentScreen().PollEvent(e)) {
+        switch (e.type) {
+            case InputEvent::Type::MouseMove:
+            case InputEvent::Type::ButtonDown:
+            case InputEvent::Type::ButtonUp: RouteMouse(e); break;
+            case InputEvent::Type::KeyDown:
+            case InputEvent::Type::KeyUp:
+            case InputEvent::Type::Char: RouteKey(e); break;
+            case InputEvent::Type::FocusGained: SetAppActive(true); break;
+            case InputEvent::Type::FocusLost: SetAppActive(false); break;
+            case InputEvent::Type::Minimized:
+                ws.minimized = true;
+                SetAppActive(false);
+                break;
+            case InputEvent::Type::Restored: ws.minimized = false; break;
+            case InputEvent::Type::Exposed:
+                ws.dirty = RECT{0, 0, kScreenWidth, kScreenHeight};
+                break;
+            case InputEvent::Type::CloseRequested: RequestCloseFromOutside(); break;
+        }
+        if (!ws.backendOpen) return;
+    }
+}
+
+Window* FirstNeedingPaint(std::vector<Window*>& level, HWND filter) {
+    for (Window* w : level) {
+        if (!w->visible) continue;
+        if (!IsEmpty(w->invalid) && (!filter || filter == w)) return w;
+        if (Window* child = FirstNeedingPaint(w->children, filter)) return child;
+    }
+    return nullptr;
+}
+
+bool TakeQueued(std::deque<QueuedMessage>& queue, MSG* msg, HWND filter, UINT first, UINT last,
+                bool remove, uint32_t* translatedChar) {
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (!Matches(it->msg, filter, first, last)) continue;
+        *msg = it->msg;
+        if (translatedChar) *translatedChar = it->translatedChar;
+        if (remove) queue.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// The character that TranslateMessage will post for the key down last taken.
+thread_local uint32_t pendingTranslation = 0;
+thread_local MSG pendingTranslationFor{};
+
+bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+    auto& ws = State();
+    TakeScreenEvents();
+    {
+        std::lock_guard lock(ws.postedLock);
+        if (TakeQueued(ws.posted, msg, filter, first, last, remove, nullptr)) return true;
+        if (ws.quitPosted && !filter && InRange(WM_QUIT, first, last)) {
+            *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(ws.quitCode), 0, Now(), ws.cursorPos};
+            if (remove) ws.quitPosted = false;
+            return true;
+        }
+    }
+    uint32_t ch = 0;
+    if (TakeQueued(ws.input, msg, filter, first, last, remove, &ch)) {
+        pendingTranslation = ch;
+        pendingTranslationFor = *msg;
+        return true;
+    }
+    if (InRange(WM_PAINT, first, last)) {
+        if (Window* w = FirstNeedingPaint(ws.topLevel, filter)) {
+            *msg = MSG{w, WM_PAINT, 0, 0, Now(), ws.cursorPos};
+            return true;
+        }
+    }
+    if (InRange(WM_TIMER, first, last)) {
+        uint64_t now = CurrentClock().NowMs();
+        for (Timer& t : ws.timers) {
+            if (t.due > now || (filter && t.window != filter)) continue;
+            *msg = MSG{t.window, WM_TIMER, t.id, 0, Now(), ws.cursorPos};
+            if (remove) t.due = now + t.period;
+            return true;
+        }
+    }
+    return false;
+}
+
+int MillisecondsToNextTimer() {
+    auto& ws = State();
+    if (ws.timers.empty()) return -1;
+    uint64_t now = CurrentClock().NowMs();
+    uint64_t next = UINT64_MAX;
+    for (const Timer& t : ws.timers) next = std::min(next, t.due);
+    return next <= now ? 0 : static_cast<int>(std::min<uint64_t>(next - now, 1u << 30));
+}
+
+}  // namespace
+
+void RequestCloseFromOutside() {
+    auto& ws = State();
+    std::lock_guard lock(ws.postedLock);
+    // Other threads get here too: the main window is looked up when the
+    // message is dispatched, on the UI thread.
+    QueuedMessage q;
+    q.msg = MSG{nullptr, WM_CLOSE, 1, 0, 0, POINT{0, 0}};
+    ws.posted.push_back(q);
+    if (ws.backendOpen) CurrentScreen().Wake();
+}
+
+void RequestShowFromOtherInstance(const std::string& activationToken) {
+    auto& ws = State();
+    std::lock_guard lock(ws.postedLock);
+    ws.activationToken = activationToken;
+    QueuedMessage q;
+    q.msg = MSG{nullptr, WM_PLATFORM_SHOW_REQUEST, 0, 0, 0, POINT{0, 0}};
+    ws.posted.push_back(q);
+    if (ws.backendOpen) CurrentScreen().Wake();
+}
+
+void FailSetTimerForTesting(bool fail) { State().failSetTimer = fail; }
+
+}  // namespace platform::ui
+
+using namespace platform;
+using namespace platform::ui;
+
+BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
+    if (!msg) return FALSE;
+    if (Fetch(msg, window, first, last, (remove & PM_REMOVE) != 0)) return TRUE;
+    PresentChanges(true);
+    return FALSE;
+}
+
+BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
+    if (!msg) return -1;
+    auto& ws = State();
+    for (;;) {
+        if (Fetch(msg, window, first, last, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
+        PresentChanges(true);
+        if (!ws.backendOpen) {
+            // No screen: only posted messages can still come.
+            std::lock_guard lock(ws.postedLock);
+            if (ws.posted.empty() && !ws.quitPosted && ws.timers.empty()) {
+                *msg = MSG{nullptr, WM_QUIT, 0, 0, 0, POINT{0, 0}};
+                return FALSE;
+            }
+        }
+        if (ws.backendOpen) CurrentScreen().WaitForEvent(MillisecondsToNextTimer());
+        else CurrentClock().SleepMs(static_cast<uint32_t>(std::max(1, MillisecondsToNextTimer())));
+    }
+}
+
+BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto& ws = State();
+    std::lock_guard lock(ws.postedLock);
+    QueuedMessage q;
+    q.msg = MSG{window, message, wParam, lParam, 0, POINT{0, 0}};
+    ws.posted.push_back(q);
+    if (ws.backendOpen && std::this_thread::get_id() != ws.uiThread) CurrentScreen().Wake();
+    return TRUE;
+}
+
+void PostQuitMessage(int code) {
+    auto& ws = State();
+    std::lock_guard lock(ws.postedLock);
+    ws.quitPosted = true;
+    ws.quitCode = code;
+}
+
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Every caller is on the UI thread; other threads post.
+    return Dispatch(window, message, wParam, lParam);
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || msg->message != WM_KEYDOWN || !pendingTranslation) return FALSE;
+    if (pendingTranslationFor.hwnd != msg->hwnd || pendingTranslationFor.wParam != msg->wParam) return FALSE;
+    uint32_t ch = pendingTranslation;
+    pendingTranslation = 0;
+    auto& ws = State();
+    std::lock_guard lock(ws.postedLock);
+    QueuedMessage q;
+    q.msg = MSG{msg->hwnd, WM_CHAR, ch, msg->lParam, msg->time, msg->pt};
+    ws.posted.push_front(q);
+    return TRUE;
+}
+
+LRESULT DispatchMessageA(const MSG* msg) {
+    if (!msg) return 0;
+    if (msg->message == WM_CLOSE && !msg->hwnd && msg->wParam == 1) {
+        // A close request from outside the program goes to its main window.
+        if (HWND main = MainWindow()) return Dispatch(main, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (msg->message == WM_PLATFORM_SHOW_REQUEST && !msg->hwnd) {
+        if (HWND main = MainWindow()) return Dispatch(main, WM_PLATFORM_SHOW_REQUEST, 0, 0);
+        return 0;
+    }
+    return Dispatch(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC) {
+    auto& ws = State();
+    if (ws.failSetTimer || !IsLive(window)) return 0;
+    elapse = std::max<UINT>(elapse, 10);
+    uint64_t due = CurrentClock().NowMs() + elapse;
+    for (Timer& t : ws.timers)
+        if (t.window == window && t.id == id) {
+            t.period = elapse;
+            t.due = due;
+            return id;
+        }
+    ws.timers.push_back(Timer{window, id, elapse, due});
+    return id ? id : 1;
+}
+
+BOOL KillTimer(HWND window, UINT_PTR id) {
+    auto& ws = State();
+    auto it = std::find_if(ws.timers.begin(), ws.timers.end(),
+                           [&](const Timer& t) { return t.window == window && t.id == id; });
+    if (it == ws.timers.end()) return FALSE;
+    ws.timers.erase(it);
+    return TRUE;
+}

@@ -1,0 +1,114 @@
+// The window system's own state: classes, the window tree, the queue, timers,
+// focus, capture and the screen. Only platform code includes this.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/display/screen_backend.h"
+#include "platform/gdi/framebuffer.h"
+#include "platform/ui/ui.h"
+
+struct CursorObject {
+    platform::CursorShape shape;
+    bool system = false;
+};
+
+struct Window {
+    std::string className;
+    WNDPROC proc = nullptr;
+    std::string title;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    Window* parent = nullptr;  // child windows: the parent
+    Window* owner = nullptr;   // top-level windows: the owner, if any
+    std::vector<Window*> children;  // front to back
+    RECT rect{};                    // parent's client coordinates (screen for top-level)
+    int id = 0;
+    intptr_t userData = 0;
+    intptr_t dialogResult = 0;
+    bool visible = false;
+    bool enabled = true;
+    bool destroyed = false;
+    RECT invalid{};  // client coordinates; empty when nothing to paint
+    bool eraseNeeded = false;
+    HGDIOBJ font = nullptr;
+    UINT buttonState = 0;  // BST_PUSHED | BST_FOCUS for buttons
+    bool buttonTracking = false;
+    uint64_t serial = 0;   // creation order
+};
+
+namespace platform::ui {
+
+struct QueuedMessage {
+    MSG msg{};
+    uint32_t translatedChar = 0;  // key downs: the character TranslateMessage posts
+};
+
+struct Timer {
+    HWND window = nullptr;
+    UINT_PTR id = 0;
+    UINT period = 0;
+    uint64_t due = 0;
+};
+
+struct WindowSystem {
+    std::unordered_map<std::string, WNDCLASSEXA> classes;
+    std::unordered_map<std::string, std::string> classNames;  // lower-case key -> stored name
+    std::unordered_set<Window*> live;
+    std::vector<Window*> topLevel;  // front to back
+    std::vector<Window*> doomed;    // destroyed, freed when no dispatch runs
+    int dispatchDepth = 0;
+    uint64_t nextSerial = 1;
+
+    std::mutex postedLock;
+    std::deque<QueuedMessage> posted;  // guarded by postedLock
+    bool quitPosted = false;           // guarded by postedLock
+    int quitCode = 0;
+    std::deque<QueuedMessage> input;
+    std::vector<Timer> timers;
+
+    HWND focus = nullptr;
+    HWND focusBeforeDeactivation = nullptr;
+    HWND capture = nullptr;
+    bool appActive = false;
+    bool minimized = false;
+    std::atomic<bool> backendOpen{false};
+    bool shownOnce = false;
+    POINT cursorPos{0, 0};
+    HCURSOR cursor = nullptr;
+
+    Framebuffer screen{kScreenWidth, kScreenHeight};
+    RECT dirty{};
+    uint64_t lastPresentMs = 0;
+
+    std::thread::id uiThread;
+    bool failSetTimer = false;
+    std::string activationToken;  // guarded by postedLock
+};
+
+WindowSystem& State();
+bool IsLive(HWND window);
+RECT ScreenRectOf(HWND window);
+// The parts of a window's client area that are visible on the screen.
+std::vector<RECT> VisibleRegion(HWND window);
+HWND WindowAtPoint(POINT screenPoint);
+bool IsEffectivelyEnabled(HWND window);
+HWND MainWindow();
+void NoteDrawn(const RECT& screenRect);
+void PresentChanges(bool idle);
+LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Built-in classes.
+LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void RegisterMessageBoxClass();
+void RegisterBuiltInClasses();
+
+}  // namespace platform::ui

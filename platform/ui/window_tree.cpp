@@ -1,0 +1,378 @@
+// Window classes and the window tree: creation, destruction, lookup, geometry
+// and the visible parts of each window.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/gdi/framebuffer.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/window_system.h"
+
+namespace platform::ui {
+
+namespace {
+
+std::string Lower(const char* s) {
+    std::string out(s ? s : "");
+    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void FreeDoomed(WindowSystem& ws) {
+    if (ws.dispatchDepth > 0) return;
+    for (Window* w : ws.doomed) delete w;
+    ws.doomed.clear();
+}
+
+void Unlink(WindowSystem& ws, Window* w) {
+    auto& list = w->parent ? w->parent->children : ws.topLevel;
+    list.erase(std::remove(list.begin(), list.end(), w), list.end());
+}
+
+}  // namespace
+
+WindowSystem& State() {
+    static WindowSystem* ws = [] {
+        auto* s = new WindowSystem;
+        s->uiThread = std::this_thread::get_id();
+        return s;
+    }();
+    return *ws;
+}
+
+bool IsLive(HWND window) { return window && State().live.count(window) != 0; }
+
+RECT ScreenRectOf(HWND window) {
+    RECT r = window->rect;
+    for (Window* p = window->parent; p; p = p->parent) r = Offset(r, p->rect.left, p->rect.top);
+    return r;
+}
+
+std::vector<RECT> VisibleRegion(HWND window) {
+    std::vector<RECT> region;
+    for (Window* w = window; w; w = w->parent)
+        if (!w->visible) return region;
+    RECT bounds = ScreenRectOf(window);
+    for (Window* p = window->parent; p; p = p->parent) bounds = Intersect(bounds, ScreenRectOf(p));
+    bounds = Intersect(bounds, RECT{0, 0, kScreenWidth, kScreenHeight});
+    if (IsEmpty(bounds)) return region;
+    region.push_back(bounds);
+
+    auto cut = [&region](const RECT& r) {
+        std::vector<RECT> next;
+        for (const RECT& piece : region) SubtractRect(piece, r, next);
+        region.swap(next);
+    };
+    // Windows in front: top-level windows above ours, and siblings above us
+    // that we are asked to stay out of.
+    Window* top = window;
+    while (top->parent) top = top->parent;
+    auto& ws = State();
+    for (Window* other : ws.topLevel) {
+        if (other == top) break;
+        if (other->visible) cut(other->rect);
+    }
+    for (Window* w = window; w->parent; w = w->parent) {
+        if (!(w->style & WS_CLIPSIBLINGS)) continue;
+        for (Window* sibling : w->parent->children) {
+            if (sibling == w) break;
+            if (sibling->visible) cut(ScreenRectOf(sibling));
+        }
+    }
+    if (window->style & WS_CLIPCHILDREN)
+        for (Window* child : window->children)
+            if (child->visible) cut(ScreenRectOf(child));
+    return region;
+}
+
+HWND WindowAtPoint(POINT pt) {
+    std::vector<Window*>* level = &State().topLevel;
+    Window* found = nullptr;
+    for (;;) {
+        Window* hit = nullptr;
+        for (Window* w : *level) {
+            if (!w->visible) continue;
+            if (Contains(ScreenRectOf(w), pt.x, pt.y)) {
+                hit = w;
+                break;
+            }
+        }
+        if (!hit) return found;
+        found = hit;
+        level = &hit->children;
+    }
+}
+
+bool IsEffectivelyEnabled(HWND window) {
+    for (Window* w = window; w; w = w->parent)
+        if (!w->enabled) return false;
+    return true;
+}
+
+HWND MainWindow() {
+    Window* main = nullptr;
+    for (Window* w : State().topLevel)
+        if (!w->owner && (!main || w->serial < main->serial)) main = w;
+    return main;
+}
+
+LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsLive(window) || !window->proc) return 0;
+    auto& ws = State();
+    ++ws.dispatchDepth;
+    LRESULT result = window->proc(window, message, wParam, lParam);
+    --ws.dispatchDepth;
+    FreeDoomed(ws);
+    return result;
+}
+
+HWND FindTopLevelWindow(const std::string& title) {
+    for (Window* w : State().topLevel)
+        if (w->title == title) return w;
+    return nullptr;
+}
+
+void ResetWindowSystem() {
+    auto& ws = State();
+    for (Window* w : ws.live) delete w;
+    for (Window* w : ws.doomed) delete w;
+    ws.live.clear();
+    ws.doomed.clear();
+    ws.topLevel.clear();
+    ws.classes.clear();
+    ws.classNames.clear();
+    {
+        std::lock_guard lock(ws.postedLock);
+        ws.posted.clear();
+        ws.quitPosted = false;
+        ws.activationToken.clear();
+    }
+    ws.input.clear();
+    ws.timers.clear();
+    ws.focus = ws.focusBeforeDeactivation = ws.capture = nullptr;
+    ws.appActive = ws.minimized = ws.backendOpen = ws.shownOnce = false;
+    ws.cursorPos = POINT{0, 0};
+    ws.cursor = nullptr;
+    ws.screen = Framebuffer(kScreenWidth, kScreenHeight);
+    ws.dirty = RECT{};
+    ws.lastPresentMs = 0;
+    ws.dispatchDepth = 0;
+    ws.failSetTimer = false;
+    ws.uiThread = std::this_thread::get_id();
+    RegisterBuiltInClasses();
+}
+
+}  // namespace platform::ui
+
+using namespace platform;
+using namespace platform::ui;
+
+ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
+    if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return 0;
+    auto& ws = State();
+    std::string key = Lower(wc->lpszClassName);
+    if (ws.classes.count(key)) return 0;
+    ws.classes[key] = *wc;
+    ws.classNames[key] = wc->lpszClassName;
+    return static_cast<ATOM>(ws.classes.size());
+}
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
+                     int width, int height, HWND parent, void* menuOrId, HINSTANCE instance,
+                     LPVOID param) {
+    auto& ws = State();
+    if (ws.classes.empty()) RegisterBuiltInClasses();
+    auto cls = ws.classes.find(Lower(className));
+    if (cls == ws.classes.end()) return nullptr;
+    bool child = (style & WS_CHILD) != 0;
+    if (child && !IsLive(parent)) return nullptr;
+    if (!child && !ws.backendOpen) {
+        std::string why;
+        if (!CurrentScreen().Open(why)) {
+            std::fprintf(stderr, "tintwell17: %s\n", why.c_str());
+            return nullptr;
+        }
+        ws.backendOpen = true;
+        ws.uiThread = std::this_thread::get_id();
+    }
+
+    auto* w = new Window;
+    w->className = ws.classNames[Lower(className)];
+    w->proc = cls->second.lpfnWndProc;
+    w->title = title ? title : "";
+    w->style = style & ~WS_VISIBLE;
+    w->exStyle = exStyle;
+    w->rect = RECT{x, y, x + width, y + height};
+    w->enabled = (style & WS_DISABLED) == 0;
+    w->serial = ws.nextSerial++;
+    if (child) {
+        w->parent = parent;
+        w->id = static_cast<int>(reinterpret_cast<intptr_t>(menuOrId));
+        parent->children.push_back(w);
+    } else {
+        w->owner = IsLive(parent) ? parent : nullptr;
+        ws.topLevel.insert(ws.topLevel.begin(), w);
+    }
+    ws.live.insert(w);
+
+    CREATESTRUCTA cs{param, instance, menuOrId, parent, height, width, y, x,
+                     static_cast<LONG>(style), title, className, exStyle};
+    if (!Dispatch(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) ||
+        Dispatch(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow(w);
+        return nullptr;
+    }
+    if (!IsLive(w)) return nullptr;
+    if (style & WS_VISIBLE) ShowWindow(w, SW_SHOW);
+    return w;
+}
+
+BOOL DestroyWindow(HWND window) {
+    auto& ws = State();
+    if (!IsLive(window) || window->destroyed) return FALSE;
+    window->destroyed = true;
+    bool wasVisible = IsWindowVisible(window);
+    RECT covered = ScreenRectOf(window);
+    if (ws.capture == window) ReleaseCapture();
+    for (Window* f = ws.focus; f; f = f->parent)
+        if (f == window) {
+            SetFocus(window->parent);
+            break;
+        }
+
+    Dispatch(window, WM_DESTROY, 0, 0);
+    for (Window* child : std::vector<Window*>(window->children)) DestroyWindow(child);
+    Dispatch(window, WM_NCDESTROY, 0, 0);
+
+    ws.timers.erase(std::remove_if(ws.timers.begin(), ws.timers.end(),
+                                   [window](const Timer& t) { return t.window == window; }),
+                    ws.timers.end());
+    ws.input.erase(std::remove_if(ws.input.begin(), ws.input.end(),
+                                  [window](const QueuedMessage& q) { return q.msg.hwnd == window; }),
+                   ws.input.end());
+    {
+        std::lock_guard lock(ws.postedLock);
+        ws.posted.erase(std::remove_if(ws.posted.begin(), ws.posted.end(),
+                                       [window](const QueuedMessage& q) { return q.msg.hwnd == window; }),
+                        ws.posted.end());
+    }
+    if (ws.focus == window) ws.focus = nullptr;
+    if (ws.focusBeforeDeactivation == window) ws.focusBeforeDeactivation = nullptr;
+    Unlink(ws, window);
+    ws.live.erase(window);
+    ws.doomed.push_back(window);
+    FreeDoomed(ws);
+
+    if (wasVisible) {
+        for (Window* w : ws.topLevel) {
+            RECT local = Offset(Intersect(covered, w->rect), -w->rect.left, -w->rect.top);
+            if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
+        }
+    }
+    if (!window->parent && ws.topLevel.empty() && ws.backendOpen) {
+        CurrentScreen().Close();
+        ws.backendOpen = false;
+    }
+    return TRUE;
+}
+
+BOOL IsWindow(HWND window) { return IsLive(window) ? TRUE : FALSE; }
+
+HWND GetParent(HWND window) {
+    if (!IsLive(window)) return nullptr;
+    return window->parent ? window->parent : window->owner;
+}
+
+HWND GetDlgItem(HWND parent, int id) {
+    if (!IsLive(parent)) return nullptr;
+    for (Window* child : parent->children)
+        if (child->id == id) return child;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND window) { return IsLive(window) ? window->id : 0; }
+
+intptr_t GetWindowLongPtrA(HWND window, int index) {
+    if (!IsLive(window)) return 0;
+    switch (index) {
+        case GWL_STYLE: return static_cast<intptr_t>(window->style | (window->visible ? WS_VISIBLE : 0) |
+                                                     (window->enabled ? 0 : WS_DISABLED));
+        case GWLP_ID: return window->id;
+        case GWLP_USERDATA: return window->userData;
+        case DWLP_MSGRESULT: return window->dialogResult;
+        default: return 0;
+    }
+}
+
+intptr_t SetWindowLongPtrA(HWND window, int index, intptr_t value) {
+    if (!IsLive(window)) return 0;
+    intptr_t old = GetWindowLongPtrA(window, index);
+    switch (index) {
+        case GWLP_ID: window->id = static_cast<int>(value); break;
+        case GWLP_USERDATA: window->userData = value; break;
+        case DWLP_MSGRESULT: window->dialogResult = value; break;
+        default: return 0;
+    }
+    return old;
+}
+
+BOOL SetWindowTextA(HWND window, LPCSTR text) {
+    if (!IsLive(window)) return FALSE;
+    window->title = text ? text : "";
+    InvalidateRect(window, nullptr, TRUE);
+    return TRUE;
+}
+
+int GetWindowTextA(HWND window, LPSTR buffer, int size) {
+    if (!IsLive(window) || !buffer || size <= 0) return 0;
+    int n = static_cast<int>(std::min<size_t>(window->title.size(), static_cast<size_t>(size - 1)));
+    std::memcpy(buffer, window->title.data(), static_cast<size_t>(n));
+    buffer[n] = '\0';
+    return n;
+}
+
+BOOL GetClientRect(HWND window, RECT* rect) {
+    if (!IsLive(window) || !rect) return FALSE;
+    *rect = RECT{0, 0, window->rect.right - window->rect.left, window->rect.bottom - window->rect.top};
+    return TRUE;
+}
+
+BOOL GetWindowRect(HWND window, RECT* rect) {
+    if (!IsLive(window) || !rect) return FALSE;
+    *rect = ScreenRectOf(window);
+    return TRUE;
+}
+
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    if (!IsLive(window)) return FALSE;
+    auto& ws = State();
+    RECT before = ScreenRectOf(window);
+    RECT r = window->rect;
+    if (!(flags & SWP_NOMOVE)) r = Offset(r, x - r.left, y - r.top);
+    if (!(flags & SWP_NOSIZE)) r = RECT{r.left, r.top, r.left + cx, r.top + cy};
+    if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP) {
+        Unlink(ws, window);
+        auto& list = window->parent ? window->parent->children : ws.topLevel;
+        list.insert(list.begin(), window);
+    }
+    window->rect = r;
+    if (IsWindowVisible(window)) {
+        HWND under = window->parent ? window->parent : nullptr;
+        if (under) {
+            RECT local = Offset(before, -ScreenRectOf(under).left, -ScreenRectOf(under).top);
+            InvalidateRect(under, &local, TRUE);
+        } else {
+            for (Window* w : ws.topLevel) {
+                RECT local = Offset(Intersect(before, w->rect), -w->rect.left, -w->rect.top);
+                if (w != window && !IsEmpty(local)) InvalidateRect(w, &local, TRUE);
+            }
+        }
+        InvalidateRect(window, nullptr, TRUE);
+    }
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
+    return SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER);
+}
