@@ -150,7 +150,12 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             return TRUE;
         case WM_KEYDOWN: return OnKeyDown(window, wParam);
         case WM_TIMER: return 0;
-        case MSG_CREATE_MAIN_CONTROLS: return 0;
+        case MSG_CREATE_MAIN_CONTROLS:
+            // The coloring screen's controls are made here; making them ends
+            // with this invalidation, which brings the paint that composes
+            // the coloring screen and enables the window again.
+            InvalidateRect(window, nullptr, FALSE);
+            return 0;
         case MSG_CREATE_INTRO_CONTROLS: return 0;
         default: break;
     }

@@ -22,6 +22,17 @@ struct BitmapObject : GdiObject {
     DeviceContext* selectedInto = nullptr;
 };
 
+struct BrushObject : GdiObject {
+    BrushObject() : GdiObject(Kind::Brush) {}
+    COLORREF color = 0;
+    bool hollow = false;  // NULL_BRUSH paints nothing
+};
+
+// Fonts are filled in by CreateFont; until then only the stock font exists.
+struct FontObject : GdiObject {
+    FontObject() : GdiObject(Kind::Font) {}
+};
+
 struct DeviceContext {
     enum class Kind { Window, Memory };
     Kind kind = Kind::Memory;

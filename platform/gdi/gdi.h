@@ -59,24 +59,35 @@ struct BITMAP {
 };
 
 HDC CreateCompatibleDC(HDC dc);
+// Always 32 bits a pixel and black; null for sides <= 0, over 32767 or over
+// 64 M pixels in all.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
-// Fails (FALSE) on a null object and on a bitmap still selected into a DC.
+// Fails (FALSE) on a null or already freed object and on one still selected
+// into a DC; stock objects give TRUE and stay.
 BOOL DeleteObject(HGDIOBJ object);
 BOOL DeleteDC(HDC dc);
 int GetObjectA(HGDIOBJ object, int size, void* out);
 
+// Only SRCCOPY; clipped to the destination's clip and the source's surface.
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 
-// 8-bit bottom-up DIBs with a 256-entry colour table (DIB_RGB_COLORS),
-// stretched with nearest neighbour. Returns the number of scan lines copied,
-// 0 on failure.
+// 8-bit bottom-up DIBs with a colour table of biClrUsed entries, 0 meaning
+// 256 (DIB_RGB_COLORS), stretched with nearest neighbour, SRCCOPY only. srcY
+// is the bottom of the source rectangle, counted from the DIB's bottom row.
+// Returns the number of scan lines copied, 0 on failure (last error
+// ERROR_INVALID_PARAMETER).
 int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, int srcX, int srcY,
                   int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage,
                   DWORD rop);
 
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+// Both give CLR_INVALID outside the DC's clip; SetPixel returns the colour set.
 COLORREF GetPixel(HDC dc, int x, int y);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 
+// A new DC starts with WHITE_BRUSH and SYSTEM_FONT selected.
+constexpr int WHITE_BRUSH = 0;
 constexpr int NULL_BRUSH = 5;
+constexpr int SYSTEM_FONT = 13;
 HGDIOBJ GetStockObject(int which);

@@ -25,6 +25,8 @@ public:
                             const std::string& utf8) = 0;
 };
 
+// The installed rasterizer; until a backend installs one (and after
+// InstallTextRasterizer(nullptr)) every Render gives an empty mask.
 TextRasterizer& CurrentTextRasterizer();
 void InstallTextRasterizer(TextRasterizer* rasterizer);
 

@@ -16,7 +16,10 @@ public:
     virtual void SleepMs(uint32_t ms) = 0;
 };
 
+// The installed clock. Each backend's install function installs its own;
+// asking before any clock is installed is a programming error and aborts.
 Clock& CurrentClock();
+// nullptr uninstalls.
 void InstallClock(Clock* clock);
 
 }  // namespace platform

@@ -23,13 +23,24 @@ constexpr DWORD ERROR_INVALID_PARAMETER = 87;
 constexpr DWORD ERROR_DISK_FULL = 112;
 constexpr DWORD ERROR_ALREADY_EXISTS = 183;
 constexpr DWORD ERROR_NOT_SUPPORTED = 50;
+constexpr DWORD ERROR_TOO_MANY_OPEN_FILES = 4;
+constexpr DWORD ERROR_NOT_SAME_DEVICE = 17;
+constexpr DWORD ERROR_GEN_FAILURE = 31;
+constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
+constexpr DWORD ERROR_NEGATIVE_SEEK = 131;
+constexpr DWORD ERROR_DIR_NOT_EMPTY = 145;
+constexpr DWORD ERROR_NOT_LOCKED = 158;
+constexpr DWORD ERROR_FILENAME_EXCED_RANGE = 206;
+constexpr DWORD ERROR_MR_MID_NOT_FOUND = 317;
 
 void SetLastError(DWORD code);
 DWORD GetLastError();
 
 // FormatMessageA with FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
 // | FORMAT_MESSAGE_IGNORE_INSERTS is the only form the program uses: *buffer
-// receives a text that LocalFree releases; the text ends with "\r\n".
+// receives a text that LocalFree releases; the text ends with "\r\n". The
+// texts are English whatever languageId says. For a code without a text it
+// returns 0, *buffer is null and the last error is ERROR_MR_MID_NOT_FOUND.
 constexpr DWORD FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x00000100;
 constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
 constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
@@ -38,7 +49,9 @@ DWORD FormatMessageA(DWORD flags, const void* source, DWORD messageId, DWORD lan
 void* LocalFree(void* memory);
 
 // Files. Sharing flags are accepted for the program's sake; on this system
-// they are advisory and not enforced between processes.
+// they are advisory and not enforced between processes. Access must include
+// GENERIC_READ or GENERIC_WRITE; reading or writing without the right fails
+// with ERROR_ACCESS_DENIED. Overlapped I/O is not supported.
 constexpr DWORD GENERIC_READ = 0x80000000;
 constexpr DWORD GENERIC_WRITE = 0x40000000;
 constexpr DWORD FILE_SHARE_READ = 0x00000001;
@@ -75,7 +88,8 @@ DWORD GetTickCount();
 DWORD timeGetTime();
 void Sleep(DWORD ms);
 
-// Global memory blocks.
+// Global memory blocks. A block is at most 1 GiB, as in the program's
+// original 2 GB address space; larger requests fail with ERROR_NOT_ENOUGH_MEMORY.
 constexpr UINT GMEM_FIXED = 0x0000;
 constexpr UINT GMEM_MOVEABLE = 0x0002;
 constexpr UINT GMEM_ZEROINIT = 0x0040;
@@ -86,6 +100,8 @@ BOOL GlobalUnlock(HGLOBAL block);
 HGLOBAL GlobalFree(HGLOBAL block);
 size_t GlobalSize(HGLOBAL block);
 
+// The program is one module: GetModuleHandleA(nullptr) is always the same
+// non-null handle; any other name fails with ERROR_MOD_NOT_FOUND.
 HMODULE GetModuleHandleA(LPCSTR name);
 
 namespace platform {

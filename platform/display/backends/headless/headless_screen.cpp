@@ -58,13 +58,20 @@ void HeadlessScreen::AdvanceTime(uint32_t ms) {
 bool HeadlessScreen::WaitUntilIdle() {
     std::unique_lock lock(m_lock);
     return m_changed.wait_for(lock, std::chrono::seconds(10),
-                              [this] { return m_waiting && m_events.empty() && !m_wake; });
+                              [this] { return m_ended || (m_waiting && m_events.empty() && !m_wake); });
+}
+
+void HeadlessScreen::NoteProgramEnded() {
+    std::lock_guard lock(m_lock);
+    m_ended = true;
+    m_changed.notify_all();
 }
 
 void HeadlessScreen::Reset() {
     std::lock_guard lock(m_lock);
     m_events.clear();
     m_wake = false;
+    m_ended = false;
     m_mouse = POINT{0, 0};
     m_refuseOpen = m_refuseFullScreen = false;
     m_open = m_shown = m_fullScreen = m_minimized = false;

@@ -23,6 +23,8 @@ public:
     // Blocks until the program waits for input with nothing left to do.
     // False when that does not happen within a few seconds of real time.
     bool WaitUntilIdle();
+    // The program's entry point returned: nothing will wait any more.
+    void NoteProgramEnded();
 
     void RefuseOpen(bool refuse) { m_refuseOpen = refuse; }
     void RefuseFullScreen(bool refuse) { m_refuseFullScreen = refuse; }
@@ -66,6 +68,7 @@ private:
     std::deque<InputEvent> m_events;
     bool m_wake = false;
     bool m_waiting = false;
+    bool m_ended = false;
     POINT m_mouse{0, 0};
 
     bool m_refuseOpen = false;

@@ -38,6 +38,13 @@ bool SdlScreen::Open(std::string& why) {
         why = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // Without a desktop SDL falls back to drivers that show nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy") {
+        why = "cannot open a window: no X server or Wayland compositor to show it on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     m_window = SDL_CreateWindow("Tintwell 17", 0, 0, kScreenWidth, kScreenHeight,
                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (m_window) m_renderer = SDL_CreateRenderer(m_window, -1, 0);

@@ -1,0 +1,163 @@
+// Fontconfig finds the face, SDL_ttf renders the line, and the blended
+// surface's alpha becomes the mask.
+#include "platform/gdi/backends/sdl/ttf_text_rasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <tuple>
+
+namespace platform::sdl {
+
+namespace {
+
+struct FaceFile {
+    std::string path;  // empty: fontconfig found nothing
+    int index = 0;
+    bool needsSyntheticBold = false;
+};
+
+// "arial bold" asks for the bold face of "arial".
+std::pair<std::string, bool> SplitFaceName(const std::string& face, bool bold) {
+    std::string lower = face;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::istringstream words(lower);
+    std::string family;
+    for (std::string word; words >> word;) {
+        if (word == "bold") {
+            bold = true;
+        } else {
+            family += (family.empty() ? "" : " ") + word;
+        }
+    }
+    return {family.empty() ? "sans-serif" : family, bold};
+}
+
+FaceFile MatchFace(const std::string& family, bool bold) {
+    FaceFile found;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return found;
+    FcChar8* file = nullptr;
+    int weight = FC_WEIGHT_REGULAR;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        found.path = reinterpret_cast<char*>(file);
+    }
+    FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    // Where the machine has no bold face of the family, thicken the regular one.
+    found.needsSyntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+    FcPatternDestroy(match);
+    return found;
+}
+
+// Opens the face at the largest size whose cell (ascent + descent) fits in
+// cellHeight, as a font's height in the program means its cell.
+TTF_Font* OpenForCell(const FaceFile& face, int cellHeight) {
+    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), cellHeight, face.index);
+    if (!font) return nullptr;
+    auto cellAt = [font](int size) {
+        TTF_SetFontSize(font, size);
+        return TTF_FontAscent(font) - TTF_FontDescent(font);
+    };
+    int size = std::max(1, cellHeight * cellHeight / std::max(1, cellAt(cellHeight)));
+    while (size > 1 && cellAt(size) > cellHeight) --size;
+    while (size < 4 * cellHeight && cellAt(size + 1) <= cellHeight) ++size;
+    cellAt(size);
+    if (face.needsSyntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    return font;
+}
+
+TextMask MaskFromSurface(SDL_Surface* surface, int baseline) {
+    TextMask mask;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return mask;
+    if (SDL_LockSurface(argb) == 0) {
+        mask.width = argb->w;
+        mask.height = argb->h;
+        mask.baseline = baseline;
+        mask.alpha.resize(static_cast<size_t>(argb->w) * argb->h);
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) mask.alpha[static_cast<size_t>(y) * argb->w + x] = row[x] >> 24;
+        }
+        SDL_UnlockSurface(argb);
+    }
+    SDL_FreeSurface(argb);
+    return mask;
+}
+
+class TtfRasterizer final : public TextRasterizer {
+public:
+    ~TtfRasterizer() override {
+        for (auto& [key, font] : m_fonts) {
+            if (font) TTF_CloseFont(font);
+        }
+        if (m_ready) TTF_Quit();
+        // Frees fontconfig's configuration, so that leak checks at exit see
+        // only the program's own leaks.
+        if (!m_faces.empty()) FcFini();
+    }
+
+    TextMask Render(const std::string& face, int pixelHeight, bool bold, const std::string& utf8) override {
+        if (pixelHeight <= 0) return {};
+        std::lock_guard lock(m_mutex);
+        TTF_Font* font = FontFor(face, bold, pixelHeight);
+        if (!font) return {};
+        const int baseline = TTF_FontAscent(font);
+        if (utf8.empty()) return TextMask{0, TTF_FontHeight(font), baseline, {}};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) return {};
+        TextMask mask = MaskFromSurface(surface, baseline);
+        SDL_FreeSurface(surface);
+        return mask;
+    }
+
+private:
+    TTF_Font* FontFor(const std::string& face, bool bold, int pixelHeight) {
+        if (!m_ready) m_ready = TTF_Init() == 0;
+        if (!m_ready) return nullptr;
+        const auto [family, wantBold] = SplitFaceName(face, bold);
+        auto faceAt = m_faces.find({family, wantBold});
+        if (faceAt == m_faces.end()) {
+            faceAt = m_faces.emplace(std::pair{family, wantBold}, MatchFace(family, wantBold)).first;
+        }
+        const FaceFile& file = faceAt->second;
+        if (file.path.empty()) return nullptr;
+        const auto key = std::tuple{file.path, file.index, file.needsSyntheticBold, pixelHeight};
+        auto fontAt = m_fonts.find(key);
+        // A file that would not open stays in the cache as null, so it is tried once.
+        if (fontAt == m_fonts.end()) fontAt = m_fonts.emplace(key, OpenForCell(file, pixelHeight)).first;
+        return fontAt->second;
+    }
+
+    std::mutex m_mutex;
+    bool m_ready = false;
+    std::map<std::pair<std::string, bool>, FaceFile> m_faces;
+    std::map<std::tuple<std::string, int, bool, int>, TTF_Font*> m_fonts;
+};
+
+}  // namespace
+
+TextRasterizer& TtfTextRasterizer() {
+    static TtfRasterizer rasterizer;
+    return rasterizer;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,113 @@
+// StretchDIBits for 8-bit bottom-up DIBs with a colour table: how a page
+// image reaches the screen, so the 1:1 copy is the case kept fast.
+#include <utility>
+#include <vector>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/painting.h"
+#include "platform/kernel/kernel.h"
+
+namespace {
+
+// The largest header whose colour table we know where to find (BITMAPV5HEADER).
+constexpr DWORD kLargestHeaderSize = 124;
+
+bool IsSupportedHeader(const BITMAPINFOHEADER& header) {
+    return header.biSize >= sizeof(BITMAPINFOHEADER) && header.biSize <= kLargestHeaderSize &&
+           header.biWidth > 0 && header.biHeight > 0 && header.biBitCount == 8 &&
+           header.biCompression == BI_RGB && header.biClrUsed <= 256;
+}
+
+int Fail() {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+}
+
+// The run of positions for which `inside` holds: the maps are monotonic, so
+// the positions that land inside the DIB form one run.
+template <typename Inside>
+std::pair<int, int> InsideRun(int count, Inside inside) {
+    int first = 0;
+    while (first < count && !inside(first)) ++first;
+    int end = first;
+    while (end < count && inside(end)) ++end;
+    return {first, end};
+}
+
+}  // namespace
+
+int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, int srcX, int srcY,
+                  int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage,
+                  DWORD rop) {
+    if (!platform::gdi::IsLiveDC(dc) || !bits || !info || usage != DIB_RGB_COLORS || rop != SRCCOPY) {
+        return Fail();
+    }
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    if (!IsSupportedHeader(header) || destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0) {
+        return Fail();
+    }
+    const int64_t stride = (int64_t{header.biWidth} + 3) & ~int64_t{3};
+    if (header.biSizeImage != 0 && header.biSizeImage < stride * header.biHeight) return Fail();
+
+    // Entries past the end of a short table are black.
+    uint32_t palette[256] = {};
+    const auto* table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(info) + header.biSize);
+    const DWORD entries = header.biClrUsed == 0 ? 256 : header.biClrUsed;
+    for (DWORD i = 0; i < entries; ++i) {
+        palette[i] =
+            (uint32_t{table[i].rgbRed} << 16) | (uint32_t{table[i].rgbGreen} << 8) | table[i].rgbBlue;
+    }
+
+    platform::Framebuffer& to = *dc->surface;
+    const int64_t left = int64_t{destX} + dc->origin.x;
+    const int64_t top = int64_t{destY} + dc->origin.y;
+    const RECT visible =
+        platform::Intersect(platform::gdi::ClampedRect(left, top, left + destWidth, top + destHeight),
+                            RECT{0, 0, to.width, to.height});
+    if (platform::IsEmpty(visible)) return srcHeight;
+
+    // Nearest neighbour: which DIB column and row each visible surface column
+    // and row takes. Rows are counted from the DIB's bottom, and srcY is the
+    // bottom of the source rectangle, so the first dest row takes its top.
+    const int visibleWidth = visible.right - visible.left;
+    const int visibleHeight = visible.bottom - visible.top;
+    auto sourceColumn = [&](int i) { return srcX + (visible.left + i - left) * srcWidth / destWidth; };
+    auto sourceRow = [&](int i) {
+        return int64_t{srcY} + srcHeight - 1 - (visible.top + i - top) * srcHeight / destHeight;
+    };
+    const auto [firstColumn, endColumn] = InsideRun(visibleWidth, [&](int i) {
+        const int64_t column = sourceColumn(i);
+        return column >= 0 && column < header.biWidth;
+    });
+    const auto [firstRow, endRow] = InsideRun(visibleHeight, [&](int i) {
+        const int64_t row = sourceRow(i);
+        return row >= 0 && row < header.biHeight;
+    });
+    if (firstColumn == endColumn || firstRow == endRow) return srcHeight;
+
+    std::vector<int> columns(static_cast<size_t>(endColumn - firstColumn));
+    for (int i = firstColumn; i < endColumn; ++i) {
+        columns[i - firstColumn] = static_cast<int>(sourceColumn(i));
+    }
+    const RECT area{visible.left + firstColumn, visible.top + firstRow, visible.left + endColumn,
+                    visible.top + endRow};
+    const bool oneToOne = destWidth == srcWidth;
+    const auto* dib = static_cast<const BYTE*>(bits);
+
+    platform::gdi::PaintClipped(dc, area, [&](const RECT& piece) {
+        const int count = piece.right - piece.left;
+        const int* columnOf = columns.data() + (piece.left - area.left);
+        for (LONG y = piece.top; y < piece.bottom; ++y) {
+            const BYTE* row = dib + sourceRow(y - visible.top) * stride;
+            uint32_t* out = &to.At(piece.left, y);
+            if (oneToOne) {
+                const BYTE* in = row + columnOf[0];
+                for (int i = 0; i < count; ++i) out[i] = palette[in[i]];
+            } else {
+                for (int i = 0; i < count; ++i) out[i] = palette[row[columnOf[i]]];
+            }
+        }
+    });
+    return srcHeight;
+}

@@ -1,0 +1,36 @@
+// The tests' clock: it moves only when a test, or a Sleep, moves it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+#include "platform/kernel/clock.h"
+
+namespace platform::headless {
+
+class VirtualClock final : public Clock {
+public:
+    using SleepObserver = std::function<void(uint32_t ms)>;
+
+    uint64_t NowMs() override;
+    // Calls the sleep observer (on the sleeping thread, with the clock not
+    // yet moved, so a test can look at the screen while the program sleeps),
+    // then moves the clock on by ms at once.
+    void SleepMs(uint32_t ms) override;
+
+    void Advance(uint64_t ms);
+    void Set(uint64_t ms);
+    // An empty observer removes it.
+    void SetSleepObserver(SleepObserver observer);
+
+private:
+    std::atomic<uint64_t> m_nowMs{0};
+    std::mutex m_observerMutex;
+    SleepObserver m_sleepObserver;
+};
+
+VirtualClock& TheVirtualClock();
+
+}  // namespace platform::headless

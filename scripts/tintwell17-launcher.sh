@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts Tintwell 17 in the child's own folder, seeding the shipped pages and music only where they are missing.
+set -euo pipefail
+
+# The installed copy has its paths filled in at configure time; `make run` passes the build's paths instead.
+data_dir=${TINTWELL17_DATA_DIR:-@TW_LAUNCHER_DATA_DIR@}
+binary=${TINTWELL17_BINARY:-@TW_LAUNCHER_BINARY@}
+
+if [[ ! -x $binary ]]; then
+  echo "tintwell17: cannot find the program at $binary" >&2
+  exit 1
+fi
+
+folder=${XDG_DATA_HOME:-$HOME/.local/share}/tintwell17
+mkdir -p "$folder/SaveTW17"
+
+# Copy file by file and never over an existing one: those are the child's coloured pages.
+seed() {
+  local source=$1 target=$2
+  if [[ -f $source && ! -e $target ]]; then
+    cp -- "$source" "$target"
+  fi
+}
+
+shopt -s nullglob
+for page in "$data_dir"/SaveTW17/*; do
+  seed "$page" "$folder/SaveTW17/${page##*/}"
+done
+seed "$data_dir/tintwell17.mid" "$folder/tintwell17.mid"
+
+cd "$folder"
+exec "$binary" "$@"

@@ -1,0 +1,87 @@
+// Runs the whole program on the headless machine: WinMain on a UI thread of
+// its own, input injected by the test, the screen and state read back while
+// the program waits for input.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/shell_state.h"
+#include "app/winmain.h"
+#include "platform/display/backends/headless/headless_screen.h"
+#include "platform/kernel/backends/headless/virtual_clock.h"
+#include "platform/kernel/kernel.h"
+#include "platform/ui/inspect.h"
+#include "resources/resource_table.h"
+#include "tests/support/temp_folder.h"
+
+class RunningProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::headless::InstallBackends();
+        Screen().Reset();
+        Clock().Set(1000);
+        Clock().SetSleepObserver({});
+        platform::ui::ResetWindowSystem();
+        ResetShellState();
+        platform::InstallModuleResources(ProgramResources());
+    }
+
+    void TearDown() override {
+        if (m_ui.joinable()) {
+            if (!m_exited) Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
+            m_ui.join();
+        }
+        Clock().SetSleepObserver({});
+        platform::ui::ResetWindowSystem();
+        ResetShellState();
+    }
+
+    static platform::headless::HeadlessScreen& Screen() { return platform::headless::TheHeadlessScreen(); }
+    static platform::headless::VirtualClock& Clock() { return platform::headless::TheVirtualClock(); }
+
+    // Starts WinMain and waits for the intro screen's first paint.
+    void Start() {
+        m_exited = false;
+        m_ui = std::thread([this] {
+            char commandLine[] = "";
+            m_exitCode = WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
+            m_exited = true;
+            Screen().NoteProgramEnded();
+        });
+        Idle();
+    }
+
+    void Idle() { ASSERT_TRUE(Screen().WaitUntilIdle()) << "the program did not settle"; }
+
+    // Waits for WinMain to return and gives its exit code.
+    int Finish() {
+        m_ui.join();
+        return m_exitCode;
+    }
+
+    void Key(UINT virtualKey, uint32_t character = 0) {
+        Screen().PressKey(virtualKey, character);
+        Idle();
+    }
+
+    void MoveTo(int x, int y) {
+        Screen().MoveMouse(x, y);
+        Idle();
+    }
+
+    // From the intro screen to the coloring screen, as Enter does it.
+    void EnterColoring() {
+        Key(VK_RETURN, '\r');
+        ASSERT_EQ(ScreenState, Coloring);
+    }
+
+    static HWND MainWindow() { return platform::ui::FindTopLevelWindow("Tintwell 17"); }
+
+    TempFolder m_folder;
+    std::thread m_ui;
+    std::atomic<bool> m_exited{false};
+    int m_exitCode = -1;
+};

@@ -1,0 +1,95 @@
+// Start-up and shut-down: one copy only, the display mode, the start-up
+// timer, and close requests from outside.
+#include <thread>
+
+#include "app/single_instance.h"
+#include "tests/app/running_program.h"
+
+namespace {
+
+constexpr const char* kMutexName = "TINTWIN17S-4e7a1c93-b25d-4f08-8c6e-d13a9b0f5e27";
+
+class StartUp : public RunningProgram {};
+
+TEST_F(StartUp, CloseFromOutsideEndsWithCodeZeroAndGivesTheDisplayBack) {
+    Start();
+    ASSERT_TRUE(Screen().IsFullScreen());
+    Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_FALSE(Screen().IsFullScreen());
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(StartUp, RefusedFullScreenStillGivesTheWindowAtTheTopLeft) {
+    Screen().RefuseFullScreen(true);
+    Start();
+    EXPECT_FALSE(Screen().IsFullScreen());
+    EXPECT_EQ(ScreenState, IntroShown);
+    RECT r;
+    GetWindowRect(MainWindow(), &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right - r.left, 1024);
+    EXPECT_EQ(r.bottom - r.top, 768);
+}
+
+TEST_F(StartUp, NoDisplayEndsWithCodeZero) {
+    Screen().RefuseOpen(true);
+    Start();
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(StartUp, TimerFailureShowsTheBoxAndCleansUp) {
+    platform::ui::FailSetTimerForTesting(true);
+    Start();
+    HWND box = platform::ui::FindTopLevelWindow("Start Up");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(platform::ui::MessageBoxText(box), "Could not start timer.");
+    EXPECT_FALSE(IsWindowEnabled(MainWindow())) << "the box is modal";
+    Screen().PressKey(VK_RETURN, '\r');
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_FALSE(Screen().IsFullScreen()) << "nothing is left switched to full screen";
+}
+
+TEST_F(StartUp, ASecondCopyBringsTheFirstForwardAndEnds) {
+    Start();
+    EnterColoring();
+    EnableWindow(MainWindow(), FALSE);
+    Screen().Minimize();
+    Idle();
+    ASSERT_TRUE(IsIconic(MainWindow()));
+
+    // The second copy runs its own entry point; it must end at once, make
+    // no window, and leave the first one restored, raised and enabled.
+    int secondExit = -1;
+    std::thread second([&secondExit] {
+        SingleInstanceGuard guard;
+        secondExit = guard.Acquire(kMutexName);
+    });
+    second.join();
+    EXPECT_EQ(secondExit, 0);
+    // The request reaches the first copy through its listener thread.
+    for (int i = 0; i < 500 && Screen().RaiseCount() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Idle();
+    }
+    EXPECT_FALSE(IsIconic(MainWindow()));
+    EXPECT_TRUE(IsWindowEnabled(MainWindow()));
+    EXPECT_EQ(Screen().RaiseCount(), 1);
+    EXPECT_EQ(platform::ui::FindTopLevelWindow("Tintwell 17"), MainWindow());
+}
+
+TEST_F(StartUp, AStartAfterTheFirstCopyEndedRunsNormally) {
+    Start();
+    Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
+    ASSERT_EQ(Finish(), 0);
+    platform::ui::ResetWindowSystem();
+    ResetShellState();
+    Screen().Reset();
+    Start();
+    EXPECT_EQ(ScreenState, IntroShown);
+    EXPECT_NE(MainWindow(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+# Registers each tests/e2e/*_test.sh, which drives the real program under a private X server.
+file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.sh)
+foreach(script IN LISTS E2E_SCRIPTS)
+  get_filename_component(name ${script} NAME_WE)
+  # Screenshots and the program's logs stay in the build tree for a look after a failure.
+  add_test(NAME e2e.${name}
+    COMMAND bash ${script} $<TARGET_FILE:tintwell17> ${CMAKE_CURRENT_BINARY_DIR}/e2e/${name})
+  # The scripts exit with 77 when Xvfb or the X tools are missing.
+  set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 120 SKIP_RETURN_CODE 77)
+  if(TW_SANITIZE)
+    # SDL, X11, Mesa and D-Bus leave allocations behind at exit, some in libraries already unloaded and so
+    # beyond suppression by name; the program's own leaks are caught by the headless tests of this build.
+    set_tests_properties(e2e.${name} PROPERTIES
+      ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
+endforeach()

@@ -1,0 +1,148 @@
+# Shared by the end-to-end tests: a private X server, a fresh working folder and helpers that drive the real binary.
+# A test sources this file and calls `e2e_init "$@"` with the arguments BINARY OUTPUT_FOLDER.
+set -euo pipefail
+shopt -s inherit_errexit
+
+readonly E2E_SKIP=77
+readonly E2E_WINDOW_NAME='Tintwell 17'
+readonly E2E_STARTUP_SECONDS=30   # generous: the sanitizer build starts slowly
+
+E2E_PIDS=()
+E2E_XVFB_PID=
+E2E_COPIES=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+skip() {
+  echo "SKIP: $*"
+  exit "$E2E_SKIP"
+}
+
+e2e_init() {
+  [[ $# -eq 2 ]] || fail "usage: $0 BINARY OUTPUT_FOLDER"
+  E2E_BINARY=$(readlink -f "$1")
+  [[ -x $E2E_BINARY ]] || fail "no program at $1"
+  E2E_OUT=$2
+  mkdir -p "$E2E_OUT"
+  rm -f "$E2E_OUT"/*.png "$E2E_OUT"/*.log
+
+  E2E_TMP=$(mktemp -d)
+  trap e2e_cleanup EXIT
+  E2E_WORK=$E2E_TMP/work
+  mkdir "$E2E_WORK"
+  # The program's single-instance lock lives here: private, so tests never meet each other or a running copy.
+  export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+  # Only the X server this test starts may be seen, and no sound card is touched.
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER DISPLAY
+  export XAUTHORITY=$E2E_TMP/no-xauthority
+  export SDL_AUDIODRIVER=dummy
+}
+
+e2e_cleanup() {
+  local status=$? pid
+  for pid in "${E2E_PIDS[@]}"; do
+    { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
+  done
+  if [[ -n $E2E_XVFB_PID ]]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
+  if [[ $status -ne 0 && $status -ne $E2E_SKIP ]]; then
+    local log
+    for log in "$E2E_OUT"/tintwell-*.log; do
+      [[ -s $log ]] && { echo "--- $log"; tail -n 40 "$log"; } >&2
+    done
+  fi
+  rm -rf "$E2E_TMP"
+  exit "$status"
+}
+
+# Starts an X server on a display number it picks itself, so tests can run side by side.
+start_xvfb() {
+  local tool
+  for tool in Xvfb xdpyinfo xdotool xwininfo import convert; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh test installs it)"
+  done
+  local display_file=$E2E_TMP/display
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$E2E_OUT/xvfb.log" &
+  E2E_XVFB_PID=$!
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    [[ -s $display_file ]] && break
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_OUT/xvfb.log")"
+    sleep 0.1
+  done
+  [[ -s $display_file ]] || fail "Xvfb chose no display within 10 s"
+  export DISPLAY=:$(tr -d '[:space:]' <"$display_file")
+  for ((tries = 0; tries < 100; tries++)); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb on $DISPLAY does not answer"
+}
+
+# Starts a copy of the program in the working folder; its id goes to TW_PID, its output to a log beside the screenshots.
+start_tintwell() {
+  local log=$E2E_OUT/tintwell-$((++E2E_COPIES)).log
+  # A background job of a script ignores SIGINT; give the program the disposition a terminal would.
+  (cd "$E2E_WORK" && exec env --default-signal=INT,QUIT "$E2E_BINARY" >"$log" 2>"${log%.log}.stderr.log") &
+  TW_PID=$!
+  E2E_PIDS+=("$TW_PID")
+}
+
+stderr_of() {  # the stderr log of the copy started as number $1
+  echo "$E2E_OUT/tintwell-$1.stderr.log"
+}
+
+# Waits up to $2 seconds for process $1 to end and puts its exit status in EXIT_CODE.
+wait_exit() {
+  local pid=$1 tenths=$(($2 * 10))
+  while kill -0 "$pid" 2>/dev/null; do
+    ((tenths-- > 0)) || fail "process $pid still running after $2 s"
+    sleep 0.1
+  done
+  EXIT_CODE=0
+  wait "$pid" || EXIT_CODE=$?
+}
+
+# Waits until copy $1 shows a mapped window named like the program; its id goes to WINDOW_ID.
+wait_for_window() {
+  local pid=$1 deadline=$((SECONDS + E2E_STARTUP_SECONDS))
+  while ((SECONDS < deadline)); do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+    if WINDOW_ID=$(timeout 1 xdotool search --sync --onlyvisible --name "^$E2E_WINDOW_NAME\$" | head -n 1) &&
+      [[ -n $WINDOW_ID ]]; then
+      return 0
+    fi
+  done
+  fail "no window named '$E2E_WINDOW_NAME' within $E2E_STARTUP_SECONDS s"
+}
+
+visible_window_count() {
+  { xdotool search --onlyvisible --name "^$E2E_WINDOW_NAME\$" || true; } | grep -c . || true
+}
+
+# Prints WIDTHxHEIGHT+X+Y of window $1 (or of the root window with -root) as the X server places it.
+geometry_of() {
+  local target=(-id "$1")
+  [[ $1 == -root ]] && target=(-root)
+  xwininfo "${target[@]}" | awk '
+    /Absolute upper-left X:/ { x = $NF }
+    /Absolute upper-left Y:/ { y = $NF }
+    /^ *Width:/ { w = $NF }
+    /^ *Height:/ { h = $NF }
+    END { printf "%dx%d+%d+%d\n", w, h, x, y }'
+}
+
+# Saves the whole X screen as $E2E_OUT/$1.png and prints the file's path.
+screenshot() {
+  local file=$E2E_OUT/$1.png
+  import -window root "$file"
+  echo "$file"
+}
+

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The program shows its 1024 x 768 screen in a window named "Tintwell 17" at the top left.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+start_xvfb
+
+start_tintwell
+wait_for_window "$TW_PID"
+
+root=$(geometry_of -root)
+# Without a window manager the screen is either the 1024 x 768 window or full-screen over the whole root;
+# going full-screen may resize the window a moment after it maps.
+for ((tries = 0; tries < 20; tries++)); do
+  geometry=$(geometry_of "$WINDOW_ID")
+  [[ $geometry == 1024x768+0+0 || $geometry == "$root" ]] && break
+  sleep 0.25
+done
+[[ $geometry == 1024x768+0+0 || $geometry == "$root" ]] ||
+  fail "window geometry $geometry: expected 1024x768+0+0 or the root's $root"
+
+# Kept for a person to look at; what the screens draw is checked by their own tests.
+sleep 0.5
+shot=$(screenshot screen)
+
+kill -0 "$TW_PID" 2>/dev/null || fail "the program ended while showing its screen"
+echo "PASS: window $geometry ($shot)"
