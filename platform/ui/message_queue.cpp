@@ -31,25 +31,24 @@ LPARAM ClientPoint(HWND w, POINT screenPt) {
     return MAKELPARAM(static_cast<WORD>(screenPt.x - r.left), static_cast<WORD>(screenPt.y - r.top));
 }
 
-void QueueInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+void Route(QueuedMessage& q) {
     auto& ws = State();
-    if (message == WM_MOUSEMOVE && !ws.input.empty()) {
-        // Moves are coalesced into the latest one.
-        MSG& last = ws.input.back().msg;
-        if (last.message == WM_MOUSEMOVE && last.hwnd == window) {
-            last.lParam = lParam;
-            last.time = Now();
-            last.pt = ws.cursorPos;
-            return;
-        }
+    const InputEvent& e = q.event;
+    q.unrouted = false;
+    q.msg = MSG{};
+    bool mouse = e.type == InputEvent::Type::MouseMove || e.type == InputEvent::Type::ButtonDown ||
+                 e.type == InputEvent::Type::ButtonUp;
+    if (!mouse) {
+        HWND target = ws.focus;
+        if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
+        UINT message = e.type == InputEvent::Type::Char      ? WM_CHAR
+                       : e.type == InputEvent::Type::KeyDown ? WM_KEYDOWN
+                                                             : WM_KEYUP;
+        WPARAM wParam = message == WM_CHAR ? e.character : e.virtualKey;
+        LPARAM lParam = message == WM_KEYUP ? static_cast<LPARAM>(0xC0000001u) : 1;
+        q.msg = MSG{target, message, wParam, lParam, Now(), ws.cursorPos};
+        return;
     }
-    QueuedMessage q;
-    q.msg = MSG{window, message, wParam, lParam, Now(), ws.cursorPos};
-    ws.input.push_back(q);
-}
-
-void RouteMouse(const InputEvent& e) {
-    auto& ws = State();
     ws.cursorPos = POINT{e.x, e.y};
     UINT message = WM_MOUSEMOVE;
     if (e.type != InputEvent::Type::MouseMove) {
@@ -70,29 +69,29 @@ void RouteMouse(const InputEvent& e) {
         if (!IsLive(target) || !enabled) return;
     }
     WPARAM keys = (message == WM_LBUTTONDOWN) ? MK_LBUTTON : 0;
-    QueueInput(target, message, keys, ClientPoint(target, ws.cursorPos));
+    q.msg = MSG{target, message, keys, ClientPoint(target, ws.cursorPos), Now(), ws.cursorPos};
 }
 
-void RouteKey(const InputEvent& e) {
+void QueueInput(const InputEvent& e) {
     auto& ws = State();
-    HWND target = ws.focus;
-    if (e.type == InputEvent::Type::Char) {
-        // A character belongs to the key down just before it.
-        for (auto it = ws.input.rbegin(); it != ws.input.rend(); ++it) {
-            if (it->msg.message == WM_KEYDOWN) {
-                if (!it->translatedChar) it->translatedChar = e.character;
-                return;
-            }
-            break;
+    if (!ws.input.empty() && ws.input.back().unrouted) {
+        QueuedMessage& last = ws.input.back();
+        // Moves are coalesced into the latest one.
+        if (e.type == InputEvent::Type::MouseMove && last.event.type == InputEvent::Type::MouseMove) {
+            last.event = e;
+            return;
         }
-        if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
-        QueueInput(target, WM_CHAR, e.character, 1);
-        return;
+        // A character belongs to the key down just before it.
+        if (e.type == InputEvent::Type::Char && last.event.type == InputEvent::Type::KeyDown &&
+            !last.translatedChar) {
+            last.translatedChar = e.character;
+            return;
+        }
     }
-    if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
-    bool down = e.type == InputEvent::Type::KeyDown;
-    LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
-    QueueInput(target, down ? WM_KEYDOWN : WM_KEYUP, e.virtualKey, lParam);
+    QueuedMessage q;
+    q.unrouted = true;
+    q.event = e;
+    ws.input.push_back(q);
 }
 
 void SetAppActive(bool active) {
@@ -122,10 +121,10 @@ void TakeScreenEvents() {
         switch (e.type) {
             case InputEvent::Type::MouseMove:
             case InputEvent::Type::ButtonDown:
-            case InputEvent::Type::ButtonUp: RouteMouse(e); break;
+            case InputEvent::Type::ButtonUp:
             case InputEvent::Type::KeyDown:
             case InputEvent::Type::KeyUp:
-            case InputEvent::Type::Char: RouteKey(e); break;
+            case InputEvent::Type::Char: QueueInput(e); break;
             case InputEvent::Type::FocusGained: SetAppActive(true); break;
             case InputEvent::Type::FocusLost: SetAppActive(false); break;
             case InputEvent::Type::Minimized:
@@ -151,13 +150,37 @@ Window* FirstNeedingPaint(std::vector<Window*>& level, HWND filter) {
     return nullptr;
 }
 
-bool TakeQueued(std::deque<QueuedMessage>& queue, MSG* msg, HWND filter, UINT first, UINT last,
-                bool remove, uint32_t* translatedChar) {
+bool TakePosted(std::deque<QueuedMessage>& queue, MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (!Matches(it->msg, filter, first, last)) continue;
         *msg = it->msg;
-        if (translatedChar) *translatedChar = it->translatedChar;
         if (remove) queue.erase(it);
+        return true;
+    }
+    return false;
+}
+
+bool TakeInput(MSG* msg, HWND filter, UINT first, UINT last, bool remove, uint32_t* translatedChar) {
+    auto& ws = State();
+    for (size_t i = 0; i < ws.input.size();) {
+        if (ws.input[i].unrouted) {
+            QueuedMessage routed = ws.input[i];
+            Route(routed);  // may send WM_SETCURSOR, which may change the queue
+            if (i >= ws.input.size()) break;
+            if (!routed.msg.hwnd) {
+                ws.input.erase(ws.input.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            ws.input[i] = routed;
+        }
+        QueuedMessage& q = ws.input[i];
+        if (!Matches(q.msg, filter, first, last)) {
+            ++i;
+            continue;
+        }
+        *msg = q.msg;
+        *translatedChar = q.translatedChar;
+        if (remove) ws.input.erase(ws.input.begin() + static_cast<std::ptrdiff_t>(i));
         return true;
     }
     return false;
@@ -172,7 +195,7 @@ bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     TakeScreenEvents();
     {
         std::lock_guard lock(ws.postedLock);
-        if (TakeQueued(ws.posted, msg, filter, first, last, remove, nullptr)) return true;
+        if (TakePosted(ws.posted, msg, filter, first, last, remove)) return true;
         if (ws.quitPosted && !filter && InRange(WM_QUIT, first, last)) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(ws.quitCode), 0, Now(), ws.cursorPos};
             if (remove) ws.quitPosted = false;
@@ -180,7 +203,7 @@ bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
         }
     }
     uint32_t ch = 0;
-    if (TakeQueued(ws.input, msg, filter, first, last, remove, &ch)) {
+    if (TakeInput(msg, filter, first, last, remove, &ch)) {
         pendingTranslation = ch;
         pendingTranslationFor = *msg;
         return true;

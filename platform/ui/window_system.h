@@ -50,6 +50,10 @@ namespace platform::ui {
 struct QueuedMessage {
     MSG msg{};
     uint32_t translatedChar = 0;  // key downs: the character TranslateMessage posts
+    // Input waits as it came from the screen and finds its window only when
+    // it is taken, so that a capture or a disabling done meanwhile counts.
+    bool unrouted = false;
+    InputEvent event{};
 };
 
 struct Timer {
