@@ -66,6 +66,7 @@ struct Timer {
 struct WindowSystem {
     std::unordered_map<std::string, WNDCLASSEXA> classes;
     std::unordered_map<std::string, std::string> classNames;  // lower-case key -> stored name
+    bool builtInClassesRegistered = false;
     std::unordered_set<Window*> live;
     std::vector<Window*> topLevel;  // front to back
     std::vector<Window*> doomed;    // destroyed, freed when no dispatch runs

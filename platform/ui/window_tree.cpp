@@ -25,6 +25,13 @@ void FreeDoomed(WindowSystem& ws) {
     ws.doomed.clear();
 }
 
+// The system's own classes exist before the program registers any.
+void EnsureBuiltInClasses(WindowSystem& ws) {
+    if (ws.builtInClassesRegistered) return;
+    ws.builtInClassesRegistered = true;
+    RegisterBuiltInClasses();
+}
+
 void Unlink(WindowSystem& ws, Window* w) {
     auto& list = w->parent ? w->parent->children : ws.topLevel;
     list.erase(std::remove(list.begin(), list.end(), w), list.end());
@@ -142,6 +149,7 @@ void ResetWindowSystem() {
     ws.topLevel.clear();
     ws.classes.clear();
     ws.classNames.clear();
+    ws.builtInClassesRegistered = false;
     {
         std::lock_guard lock(ws.postedLock);
         ws.posted.clear();
@@ -160,7 +168,6 @@ void ResetWindowSystem() {
     ws.dispatchDepth = 0;
     ws.failSetTimer = false;
     ws.uiThread = std::this_thread::get_id();
-    RegisterBuiltInClasses();
 }
 
 }  // namespace platform::ui
@@ -171,6 +178,7 @@ using namespace platform::ui;
 ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
     if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return 0;
     auto& ws = State();
+    EnsureBuiltInClasses(ws);
     std::string key = Lower(wc->lpszClassName);
     if (ws.classes.count(key)) return 0;
     ws.classes[key] = *wc;
@@ -182,7 +190,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
                      int width, int height, HWND parent, void* menuOrId, HINSTANCE instance,
                      LPVOID param) {
     auto& ws = State();
-    if (ws.classes.empty()) RegisterBuiltInClasses();
+    EnsureBuiltInClasses(ws);
     auto cls = ws.classes.find(Lower(className));
     if (cls == ws.classes.end()) return nullptr;
     bool child = (style & WS_CHILD) != 0;
