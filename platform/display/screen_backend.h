@@ -77,6 +77,7 @@ public:
     virtual void ForgetCursor(CursorShape* shape) = 0;
     virtual POINT CursorPos() = 0;
     virtual void SetIcon(const Framebuffer& icon) = 0;
+    // The default beep; may come before Open.
     virtual void Beep() = 0;
 
     // Input: PollEvent takes one waiting event; WaitForEvent returns when an

@@ -166,6 +166,6 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 }
 
 BOOL MessageBeep(UINT) {
-    if (State().backendOpen) CurrentScreen().Beep();
+    CurrentScreen().Beep();
     return TRUE;
 }
