@@ -98,8 +98,16 @@ private:
     std::thread m_thread;
 };
 
-std::mutex listenerMutex;
-std::unique_ptr<InstanceListener> runningListener;
+// Never destroyed: the program's own static objects stop the listener at
+// exit, after this file's statics would otherwise be gone.
+struct ListenerSlot {
+    std::mutex mutex;
+    std::unique_ptr<InstanceListener> running;
+};
+ListenerSlot& Slot() {
+    static auto* slot = new ListenerSlot;
+    return *slot;
+}
 
 // A bound, listening socket at path, or -1.
 int ListenAt(const std::string& path) {
@@ -121,8 +129,8 @@ int ListenAt(const std::string& path) {
 }  // namespace
 
 bool StartInstanceListener(const std::string& name, InstanceShowHandler onShow) {
-    std::lock_guard<std::mutex> lock(listenerMutex);
-    if (runningListener != nullptr || onShow == nullptr) return false;
+    std::lock_guard<std::mutex> lock(Slot().mutex);
+    if (Slot().running != nullptr || onShow == nullptr) return false;
     const std::string path = InstanceFilePath(name, ".sock");
     if (path.empty()) return false;
     const int listenFd = ListenAt(path);
@@ -133,15 +141,15 @@ bool StartInstanceListener(const std::string& name, InstanceShowHandler onShow) 
         unlink(path.c_str());
         return false;
     }
-    runningListener = std::make_unique<InstanceListener>(listenFd, wakeFd, path, onShow);
+    Slot().running = std::make_unique<InstanceListener>(listenFd, wakeFd, path, onShow);
     return true;
 }
 
 void StopInstanceListener() {
     std::unique_ptr<InstanceListener> stopping;
     {
-        std::lock_guard<std::mutex> lock(listenerMutex);
-        stopping = std::move(runningListener);
+        std::lock_guard<std::mutex> lock(Slot().mutex);
+        stopping = std::move(Slot().running);
     }
     // Destroyed here, outside the lock: the thread is woken, joined and the
     // socket removed.

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "app/shell_state.h"
@@ -15,11 +18,15 @@
 #include "platform/kernel/kernel.h"
 #include "platform/ui/inspect.h"
 #include "resources/resource_table.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scratch_folder.h"
 
 class RunningProgram : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A private runtime folder, so the copies of a test meet only each other.
+        std::string runtime = m_folder.Path() + "/run";
+        mkdir(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         platform::headless::InstallBackends();
         Screen().Reset();
         Clock().Set(1000);
@@ -80,7 +87,7 @@ protected:
 
     static HWND MainWindow() { return platform::ui::FindTopLevelWindow("Tintwell 17"); }
 
-    TempFolder m_folder;
+    ScratchFolder m_folder;
     std::thread m_ui;
     std::atomic<bool> m_exited{false};
     int m_exitCode = -1;
