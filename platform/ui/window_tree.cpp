@@ -240,6 +240,7 @@ BOOL DestroyWindow(HWND window) {
     auto& ws = State();
     if (!IsLive(window) || window->destroyed) return FALSE;
     window->destroyed = true;
+    bool topLevel = window->parent == nullptr;
     bool wasVisible = IsWindowVisible(window);
     RECT covered = ScreenRectOf(window);
     if (ws.capture == window) ReleaseCapture();
@@ -249,9 +250,12 @@ BOOL DestroyWindow(HWND window) {
             break;
         }
 
+    // Children are freed with their parent, when this call is done with all.
+    ++ws.dispatchDepth;
     Dispatch(window, WM_DESTROY, 0, 0);
     for (Window* child : std::vector<Window*>(window->children)) DestroyWindow(child);
     Dispatch(window, WM_NCDESTROY, 0, 0);
+    --ws.dispatchDepth;
 
     ws.timers.erase(std::remove_if(ws.timers.begin(), ws.timers.end(),
                                    [window](const Timer& t) { return t.window == window; }),
@@ -270,7 +274,6 @@ BOOL DestroyWindow(HWND window) {
     Unlink(ws, window);
     ws.live.erase(window);
     ws.doomed.push_back(window);
-    FreeDoomed(ws);
 
     if (wasVisible) {
         for (Window* w : ws.topLevel) {
@@ -278,10 +281,11 @@ BOOL DestroyWindow(HWND window) {
             if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
         }
     }
-    if (!window->parent && ws.topLevel.empty() && ws.backendOpen) {
+    if (topLevel && ws.topLevel.empty() && ws.backendOpen) {
         CurrentScreen().Close();
         ws.backendOpen = false;
     }
+    FreeDoomed(ws);
     return TRUE;
 }
 
