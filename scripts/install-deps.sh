@@ -7,11 +7,14 @@ RUN_PACKAGES=(
   cmake ninja-build g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2
+  libcairo2-dev libpango1.0-dev
+  libfluidsynth-dev libasound2-dev timgm6mb-soundfont
 )
 TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev sox
 )
 
 usage() {
