@@ -4,7 +4,7 @@
 #include "platform/display/backends/sdl/install.h"
 #include "platform/kernel/kernel.h"
 #include "platform/ui/ui.h"
-#include "resources/resource_table.h"
+#include "resources/resource_pack.h"
 
 int main() {
     platform::sdl::InstallBackends();

@@ -4,8 +4,10 @@
 #include "app/shell_state.h"
 #include "app/single_instance.h"
 #include "diag/log.h"
+#include "page/load_pages.h"
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/resources.h"
 
 namespace {
 LPDIRECTDRAW directDraw = nullptr;
@@ -17,6 +19,7 @@ void RegisterMainWindowClass(HINSTANCE instance) {
     wc.style = CS_BYTEALIGNCLIENT;
     wc.lpfnWndProc = MainWindowProc;
     wc.hInstance = instance;
+    wc.hIcon = LoadIconA(instance, "TWLIcon");
     wc.lpszClassName = kMainWindowClass;
     RegisterClassExA(&wc);
 }
@@ -27,6 +30,10 @@ HWND CreateMainWindow(HINSTANCE instance, int show) {
     if (!window) return nullptr;
     singleInstanceGuard.StoreSharedMainWindow();
     EnterFullScreen(window);
+
+    hbmTopBottomBorder = LoadImageA(instance, "TopBottomBorder", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+    hbmLeftRightBorder = LoadImageA(instance, "LeftRightBorder", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+    hbmTitles = LoadImageA(instance, "Titles", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
 
     if (!SetTimer(window, kStartUpTimer, kStartUpTimerPeriodMs, nullptr)) {
         const char* caption = LoadResourceString(1, 1);
@@ -70,6 +77,7 @@ int32_t LeaveFullScreen() {
 }
 
 LRESULT OnCreate(HWND) {
+    GetLoadPages().InitPalette();
     arrowCursor = LoadCursorA(nullptr, IDC_ARROW);
     editCursor = LoadCursorA(GetModuleHandleA(nullptr), "EditCursor");
     waitCursor = LoadCursorA(nullptr, IDC_WAIT);

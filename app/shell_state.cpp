@@ -2,6 +2,9 @@
 #include "app/shell_state.h"
 
 #include "app/single_instance.h"
+#include "audio/music_player.h"
+#include "page/load_pages.h"
+#include "page/page_counter.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
 
@@ -36,4 +39,7 @@ void ResetShellState() {
     nullBrush = nullptr;
     hbmTopBottomBorder = hbmLeftRightBorder = hbmTitles = nullptr;
     singleInstanceGuard.Release();
+    ResetLoadPages();
+    ResetMusic();
+    ResetPageCounter();
 }

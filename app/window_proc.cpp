@@ -4,7 +4,11 @@
 
 #include "app/main_window.h"
 #include "app/shell_state.h"
+#include "audio/music_player.h"
 #include "diag/log.h"
+#include "page/first_load.h"
+#include "page/load_pages.h"
+#include "page/page_counter.h"
 #include "platform/kernel/kernel.h"
 
 namespace {
@@ -38,6 +42,16 @@ void TouchPrinterData() {
     DWORD value = 0, read = 0;
     ReadFile(file, &value, sizeof(value), &read, nullptr);
     CloseHandle(file);
+}
+
+// What Quit does before the window closes, and what every close request on
+// the coloring screen does too, so that closing the program from outside
+// keeps the child's work. Quit's own close request comes here a second time:
+// the second save writes the page as it is by then, which also keeps a fill
+// that input queued behind Quit ran in between.
+void StopAndSavePage(HWND) {
+    musicPlayer.CloseMusic();
+    GetLoadPages().SaveBMP(pageFileNames[GetPageCounter().GetPageNumber()]);
 }
 
 void FlushInput(HWND window) {
@@ -76,8 +90,9 @@ LRESULT OnPaint(HWND window) {
     EndPaint(window, &ps);
     if (ScreenState == Entering) {
         ScreenState = Coloring;
-        LogMessage("WM_PAINT : pageCounter.GetPageNumber() %i", 0);
+        LogMessage("WM_PAINT : pageCounter.GetPageNumber() %i", GetPageCounter().GetPageNumber());
         PostMessageA(window, MSG_CREATE_MAIN_CONTROLS, 0, 0);
+        LoadFirstPage(window);
         currentCursor = editCursor;
         SetCursor(currentCursor);
     }
@@ -87,6 +102,7 @@ LRESULT OnPaint(HWND window) {
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
         case ID_QUIT:
+            StopAndSavePage(window);
             PostMessageA(window, WM_CLOSE, 0, 0);
             return 0;
         case ID_OK: return OnOk(window);
@@ -142,8 +158,11 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_SETFOCUS: SetCursor(currentCursor); return 0;
         case WM_KILLFOCUS: return 0;
         case WM_PAINT: return OnPaint(window);
-        case WM_CLOSE: DestroyWindow(window); return 0;
-        case WM_ACTIVATEAPP: return 0;
+        case WM_CLOSE:
+            if (ScreenState == Coloring) StopAndSavePage(window);
+            DestroyWindow(window);
+            return 0;
+        case WM_ACTIVATEAPP: musicPlayer.OnActivateApp(wParam, window); return 0;
         case WM_SETCURSOR:
             SetCursor(currentCursor);
             SetFocus(window);

@@ -5,6 +5,7 @@
 #include "app/shell_state.h"
 #include "app/single_instance.h"
 #include "app/winmain.h"
+#include "audio/music_player.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     char mutexName[64];
@@ -13,11 +14,16 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     RegisterMainWindowClass(instance);
     HWND window = CreateMainWindow(instance, show);
     if (!window) return 0;
+    musicPlayer.StartMusic(musicFileNames, window);
+    musicPlayer.SetMusicStarted();
 
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    // A close that did not come through Quit leaves the music playing, and
+    // no timer may run on into the program's exit.
+    musicPlayer.CloseMusic();
     return static_cast<int>(msg.wParam);
 }

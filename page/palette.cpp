@@ -1,4 +1,4 @@
-// The palette's built-in colours.
+// The palette's built-in colours, and the program palette made from them.
 #include "page/palette.h"
 
 const PaletteColour builtInColours[kBuiltInColours] = {
@@ -239,3 +239,17 @@ const PaletteColour builtInColours[kBuiltInColours] = {
     // blank paper
     {239, 239, 239},
 };
+
+ProgramPalette programPalette;
+
+void BuildProgramPalette() {
+    constexpr uint8_t kEntryFlags = 2;
+    programPalette.palVersion = 0x300;
+    programPalette.palNumEntries = kPaletteSize;
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const PaletteColour colour = i < kBuiltInColours ? builtInColours[i]
+                                     : i == kPaletteSize - 1 ? PaletteColour{255, 255, 255}
+                                                             : PaletteColour{0, 0, 0};
+        programPalette.palPalEntry[i] = PaletteEntry{colour.red, colour.green, colour.blue, kEntryFlags};
+    }
+}

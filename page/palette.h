@@ -40,3 +40,10 @@ struct ProgramPalette {
     uint16_t palNumEntries;
     PaletteEntry palPalEntry[kPaletteSize];
 };
+
+// What the page colour tables are made from; never selected into a DC.
+extern ProgramPalette programPalette;
+
+// Fills programPalette: the built-in colours, black in the entries with no
+// role, white in the last one; every entry with flags 2.
+void BuildProgramPalette();

@@ -7,6 +7,7 @@
 
 #include "platform/kernel/errno_mapping.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/native_path.h"
 
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
     std::string folder(256, '\0');
@@ -29,8 +30,9 @@ BOOL SetCurrentDirectoryA(LPCSTR path) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (chdir(path) != 0) {
-        platform::SetLastErrorFromErrno(errno, path);
+    const std::string native = platform::NativePath(path);
+    if (chdir(native.c_str()) != 0) {
+        platform::SetLastErrorFromErrno(errno, native.c_str());
         return FALSE;
     }
     return TRUE;

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/kernel/errno_mapping.h"
 #include "platform/kernel/handle_registry.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/native_path.h"
 
 struct KernelObject {
     int fd = -1;
@@ -91,10 +93,11 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, void*, DWORD disposition, D
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
+    const std::string native = platform::NativePath(path);
     bool existed = false;
-    const int fd = OpenForDisposition(path, accessFlags | O_CLOEXEC, disposition, existed);
+    const int fd = OpenForDisposition(native.c_str(), accessFlags | O_CLOEXEC, disposition, existed);
     if (fd < 0) {
-        platform::SetLastErrorFromErrno(errno, path);
+        platform::SetLastErrorFromErrno(errno, native.c_str());
         return INVALID_HANDLE_VALUE;
     }
     struct stat info;
@@ -208,10 +211,13 @@ BOOL CloseHandle(HANDLE handle) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    // Linux releases the descriptor even when close reports an error.
-    close(handle->fd);
+    // Linux releases the descriptor even when close reports an error, and
+    // EINTR leaves nothing to retry; any other error means written data may
+    // not have reached the file, so the caller must hear of it.
+    const bool closed = close(handle->fd) == 0 || errno == EINTR;
+    if (!closed) SetLastError(platform::ErrorFromErrno(errno, ERROR_WRITE_FAULT));
     delete handle;
-    return TRUE;
+    return closed ? TRUE : FALSE;
 }
 
 BOOL DeleteFileA(LPCSTR path) {
@@ -219,8 +225,9 @@ BOOL DeleteFileA(LPCSTR path) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (unlink(path) != 0) {
-        platform::SetLastErrorFromErrno(errno, path);
+    const std::string native = platform::NativePath(path);
+    if (unlink(native.c_str()) != 0) {
+        platform::SetLastErrorFromErrno(errno, native.c_str());
         return FALSE;
     }
     return TRUE;
@@ -232,21 +239,23 @@ BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    const std::string source = platform::NativePath(from);
+    const std::string target = platform::NativePath(to);
     struct stat info;
-    if ((flags & MOVEFILE_REPLACE_EXISTING) == 0 && lstat(to, &info) == 0) {
+    if ((flags & MOVEFILE_REPLACE_EXISTING) == 0 && lstat(target.c_str(), &info) == 0) {
         SetLastError(ERROR_ALREADY_EXISTS);
         return FALSE;
     }
-    if (rename(from, to) != 0) {
+    if (rename(source.c_str(), target.c_str()) != 0) {
         const int error = errno;
         // ENOENT names the source unless the target's folder is what is missing.
-        if (error == ENOENT && access(platform::FolderOf(to).c_str(), F_OK) != 0) {
+        if (error == ENOENT && access(platform::FolderOf(target.c_str()).c_str(), F_OK) != 0) {
             SetLastError(ERROR_PATH_NOT_FOUND);
         } else {
-            platform::SetLastErrorFromErrno(error, from);
+            platform::SetLastErrorFromErrno(error, source.c_str());
         }
         return FALSE;
     }
-    if ((flags & MOVEFILE_WRITE_THROUGH) != 0) return SyncFolderOf(to) ? TRUE : FALSE;
+    if ((flags & MOVEFILE_WRITE_THROUGH) != 0) return SyncFolderOf(target.c_str()) ? TRUE : FALSE;
     return TRUE;
 }

@@ -51,7 +51,10 @@ void* LocalFree(void* memory);
 // Files. Sharing flags are accepted for the program's sake; on this system
 // they are advisory and not enforced between processes. Access must include
 // GENERIC_READ or GENERIC_WRITE; reading or writing without the right fails
-// with ERROR_ACCESS_DENIED. Overlapped I/O is not supported.
+// with ERROR_ACCESS_DENIED. Overlapped I/O is not supported. Paths may use
+// '\' between folders, as the program's own paths do. CloseHandle of a live
+// handle frees it even when it returns FALSE, which then says that closing
+// reported an error (data written may not have reached the file).
 constexpr DWORD GENERIC_READ = 0x80000000;
 constexpr DWORD GENERIC_WRITE = 0x40000000;
 constexpr DWORD FILE_SHARE_READ = 0x00000001;

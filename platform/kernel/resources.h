@@ -1,28 +1,62 @@
-// The program's resources as the module carries them: the string table for
-// now; the pictures, sounds, cursor and icon join it with the resource pack.
+// The program file's resources: bitmaps, sounds, cursors, icons and strings,
+// found by type and by name or id in the resource pack embedded in it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/win/types.h"
 
+// Resource types; "WAVE" is a type found by its name.
+#define RT_CURSOR MAKEINTRESOURCEA(1)
+#define RT_BITMAP MAKEINTRESOURCEA(2)
+#define RT_ICON MAKEINTRESOURCEA(3)
+#define RT_STRING MAKEINTRESOURCEA(6)
+#define RT_GROUP_ICON MAKEINTRESOURCEA(14)
+
+constexpr DWORD ERROR_INVALID_DATA = 13;
+constexpr DWORD ERROR_RESOURCE_TYPE_NOT_FOUND = 1813;
+constexpr DWORD ERROR_RESOURCE_NAME_NOT_FOUND = 1814;
+
+struct ResourceRecord;
+using HRSRC = const ResourceRecord*;
+
 namespace platform {
 
-struct StringResource {
-    UINT id;
-    const char* text;
+struct ResourcePack {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
 };
 
-struct ResourceTable {
-    const StringResource* strings = nullptr;
-    size_t stringCount = 0;
-};
-
-// The program file's resources; its entry point installs them before WinMain.
-void InstallModuleResources(const ResourceTable& table);
+// Makes `pack` the program file's resources (the entry point does this
+// before WinMain; tests may install a pack of their own). An entry whose
+// name, type or data lies outside the pack is left out; a pack whose header
+// is wrong gives no resources at all. Returns how many entries can be found.
+// The bytes must outlive every handle and pointer handed out from them.
+size_t InstallModuleResources(const ResourcePack& pack);
 
 }  // namespace platform
+
+// `module` is null or GetModuleHandleA(nullptr). Names compare without
+// regard to case; MAKEINTRESOURCEA gives an integer id or type. Null with
+// ERROR_RESOURCE_TYPE_NOT_FOUND or ERROR_RESOURCE_NAME_NOT_FOUND when absent.
+HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
+// The resource's handle; LockResource gives a read-only pointer to its bytes,
+// which stay valid for the whole run. Null for a handle that is not one.
+HGLOBAL LoadResource(HMODULE module, HRSRC resource);
+LPVOID LockResource(HGLOBAL resource);
+DWORD SizeofResource(HMODULE module, HRSRC resource);
 
 // Copies string `id` into buffer (at most size - 1 characters and a zero);
 // returns the characters copied, 0 when there is no such string.
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
+
+constexpr UINT IMAGE_BITMAP = 0;
+constexpr UINT LR_DEFAULTCOLOR = 0x0000;
+constexpr UINT LR_DEFAULTSIZE = 0x0040;
+// A bitmap resource (a 24-bit DIB) as a new 32-bit device-dependent bitmap at
+// its own size, which the caller deletes. Only IMAGE_BITMAP from the program's
+// module, with cx and cy 0 (or the natural size) and the flags above; null
+// otherwise, and for a resource whose bytes are not such a bitmap
+// (ERROR_INVALID_DATA).
+HBITMAP LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);

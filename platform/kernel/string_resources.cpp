@@ -1,29 +1,23 @@
-// LoadStringA over the string table the program file carries.
+// LoadStringA over the string entries of the program file's resources.
 #include <algorithm>
 #include <cstring>
 
+#include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
 
-namespace platform {
-
-namespace {
-ResourceTable installed;
-}
-
-void InstallModuleResources(const ResourceTable& table) { installed = table; }
-
-}  // namespace platform
-
-int LoadStringA(HINSTANCE, UINT id, LPSTR buffer, int size) {
+int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
     buffer[0] = '\0';
-    for (size_t i = 0; i < platform::installed.stringCount; ++i) {
-        const auto& s = platform::installed.strings[i];
-        if (s.id != id) continue;
-        size_t n = std::min(std::strlen(s.text), static_cast<size_t>(size - 1));
-        std::memcpy(buffer, s.text, n);
-        buffer[n] = '\0';
-        return static_cast<int>(n);
+    if (id == 0 || id > 0xFFFF) return 0;
+    HRSRC resource = FindResourceA(instance, MAKEINTRESOURCEA(id), RT_STRING);
+    const auto* text = static_cast<const char*>(LockResource(LoadResource(instance, resource)));
+    if (!text) return 0;
+    size_t n = std::min(static_cast<size_t>(SizeofResource(instance, resource)), static_cast<size_t>(size - 1));
+    // A cut never splits a UTF-8 character.
+    if (n < SizeofResource(instance, resource)) {
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     }
-    return 0;
+    std::memcpy(buffer, text, n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
 }

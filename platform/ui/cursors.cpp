@@ -2,6 +2,7 @@
 // shown, and the pointer position.
 #include <cstring>
 
+#include "platform/ui/cursor_resources.h"
 #include "platform/ui/window_system.h"
 
 using namespace platform;
@@ -10,15 +11,16 @@ using namespace platform::ui;
 namespace {
 
 CursorObject* SystemCursor(CursorShape::Kind kind) {
-    static CursorObject arrow{{CursorShape::Kind::Arrow}, true};
-    static CursorObject wait{{CursorShape::Kind::Wait}, true};
+    static CursorObject arrow{{CursorShape::Kind::Arrow}, true, {}};
+    static CursorObject wait{{CursorShape::Kind::Wait}, true, {}};
     return kind == CursorShape::Kind::Wait ? &wait : &arrow;
 }
 
 }  // namespace
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
-    if (instance || !IS_INTRESOURCE(name)) return nullptr;  // cursor resources come from the pack
+    if (instance) return LoadCursorResource(instance, name);
+    if (!IS_INTRESOURCE(name)) return nullptr;
     if (name == IDC_ARROW) return SystemCursor(CursorShape::Kind::Arrow);
     if (name == IDC_WAIT) return SystemCursor(CursorShape::Kind::Wait);
     return nullptr;

@@ -141,8 +141,6 @@ constexpr UINT VK_DOWN = 0x28;
 // Cursors.
 #define IDC_ARROW (reinterpret_cast<LPCSTR>(uintptr_t{32512}))
 #define IDC_WAIT (reinterpret_cast<LPCSTR>(uintptr_t{32514}))
-constexpr bool IS_INTRESOURCE(LPCSTR p) { return (reinterpret_cast<uintptr_t>(p) >> 16) == 0; }
-#define MAKEINTRESOURCEA(i) (reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(static_cast<WORD>(i))))
 
 // Message boxes.
 constexpr UINT MB_OK = 0x0;
@@ -253,8 +251,13 @@ HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
 
-// Cursors.
+// Cursors and icons. With a null instance LoadCursorA gives the system
+// cursors IDC_ARROW and IDC_WAIT; with the program's module, a cursor
+// resource (a new cursor for DestroyCursor). LoadIconA gives an icon
+// resource of the program, the same shared handle at every call; a window
+// class's icon becomes the real window's icon.
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 // A monochrome cursor: andPlane and xorPlane hold one bit a pixel, rows of
 // width / 8 bytes, most significant bit leftmost.
 HCURSOR CreateCursor(HINSTANCE instance, int hotX, int hotY, int width, int height,

@@ -16,9 +16,11 @@
 #include "platform/gdi/framebuffer.h"
 #include "platform/ui/ui.h"
 
+// A cursor, or an icon (HICON is the same handle).
 struct CursorObject {
     platform::CursorShape shape;
-    bool system = false;
+    bool system = false;  // shared for the whole run: never freed
+    std::vector<platform::Framebuffer> images;  // icons: one image a size, largest first, 0xAARRGGBB
 };
 
 struct Window {

@@ -204,6 +204,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
         ws.backendOpen = true;
         ws.uiThread = std::this_thread::get_id();
     }
+    HICON icon = cls->second.hIcon;
+    if (!child && icon && !icon->images.empty()) CurrentScreen().SetIcon(icon->images.front());
 
     auto* w = new Window;
     w->className = ws.classNames[Lower(className)];

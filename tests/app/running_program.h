@@ -17,7 +17,7 @@
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/kernel.h"
 #include "platform/ui/inspect.h"
-#include "resources/resource_table.h"
+#include "resources/resource_pack.h"
 #include "tests/support/scratch_folder.h"
 
 class RunningProgram : public ::testing::Test {

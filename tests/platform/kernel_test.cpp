@@ -289,6 +289,36 @@ TEST_F(KernelTest, DeleteFileRemovesFilesOnly) {
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
 
+TEST_F(KernelTest, BackslashesInPathsSeparateFolders) {
+    std::filesystem::create_directory("SaveTW17");
+    HANDLE file = CreateFileA(".\\SaveTW17\\p0004.t17.tmp", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(file, "page", 4, &written, nullptr));
+    EXPECT_TRUE(CloseHandle(file));
+    EXPECT_EQ(ReadText("SaveTW17/p0004.t17.tmp"), "page");
+
+    EXPECT_TRUE(MoveFileExA(".\\SaveTW17\\p0004.t17.tmp", ".\\SaveTW17\\p0004.t17", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(ReadText("SaveTW17/p0004.t17"), "page");
+    EXPECT_FALSE(std::filesystem::exists("SaveTW17/p0004.t17.tmp"));
+
+    // A missing folder is told from a missing file, as with '/'.
+    EXPECT_EQ(CreateFileA(".\\Missing\\p0004.t17", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    EXPECT_FALSE(DeleteFileA(".\\SaveTW17\\p0008.t17"));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(DeleteFileA(".\\SaveTW17\\p0004.t17"));
+    EXPECT_FALSE(std::filesystem::exists("SaveTW17/p0004.t17"));
+
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_TRUE(SetCurrentDirectoryA(".\\SaveTW17"));
+    EXPECT_EQ(std::filesystem::current_path().string(), here + "/SaveTW17");
+    EXPECT_TRUE(SetCurrentDirectoryA("..\\"));
+    EXPECT_EQ(std::filesystem::current_path().string(), here);
+}
+
 TEST_F(KernelTest, CurrentDirectoryReportsTheSizeItNeeds) {
     const std::string here = std::filesystem::current_path().string();
     const DWORD length = static_cast<DWORD>(here.size());

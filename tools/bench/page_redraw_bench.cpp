@@ -6,29 +6,10 @@
 #include "platform/display/backends/sdl/install.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/window_system.h"
+#include "tools/bench/bench_window.h"
 #include "tools/bench/test_page.h"
 
 namespace {
-
-LRESULT PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND OpenScreenWindow() {
-    platform::ui::ResetWindowSystem();
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = PlainProc;
-    wc.lpszClassName = "bench";
-    RegisterClassExA(&wc);
-    HWND window = CreateWindowExA(0, "bench", "Tintwell 17", WS_POPUP, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
-                                  nullptr);
-    if (!window) return nullptr;
-    ShowWindow(window, SW_SHOWNORMAL);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    return window;
-}
 
 void RedrawPage(benchmark::State& state) {
     HWND window = OpenScreenWindow();

@@ -3,8 +3,11 @@
 
 #include <chrono>
 
+#include "platform/audio/backends/headless/headless_audio_output.h"
 #include "platform/gdi/backends/headless/block_text_rasterizer.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
+#include "platform/midi/backends/headless/recording_midi.h"
+#include "platform/mmtimer/backends/headless/virtual_timer.h"
 
 namespace platform::headless {
 
@@ -81,6 +84,7 @@ void HeadlessScreen::Reset() {
     m_raises = 0;
     m_lastToken.clear();
     m_beeps = 0;
+    m_icon = Framebuffer{};
 }
 
 bool HeadlessScreen::Open(std::string& why) {
@@ -161,6 +165,9 @@ void InstallBackends() {
     InstallScreen(&TheHeadlessScreen());
     InstallClock(&TheVirtualClock());
     InstallTextRasterizer(&BlockTextRasterizer());
+    audio::InstallAudioOutput(&HeadlessAudio());
+    InstallMidiDevices(&HeadlessMidi());
+    InstallTimerDriver(&VirtualTimer());
 }
 
 }  // namespace platform::headless

@@ -40,6 +40,7 @@ public:
     int RaiseCount() const { return m_raises; }
     const std::string& LastActivationToken() const { return m_lastToken; }
     int BeepCount() const { return m_beeps; }
+    const Framebuffer& Icon() const { return m_icon; }
     void Minimize() { m_minimized = true; Inject(InputEvent{InputEvent::Type::Minimized}); }
 
     // Backend side.
@@ -56,7 +57,7 @@ public:
     void SetCursor(CursorShape* shape) override { m_cursor = shape; }
     void ForgetCursor(CursorShape* shape) override;
     POINT CursorPos() override;
-    void SetIcon(const Framebuffer&) override {}
+    void SetIcon(const Framebuffer& icon) override { m_icon = icon; }
     void Beep() override { ++m_beeps; }
     bool PollEvent(InputEvent& event) override;
     void WaitForEvent(int timeoutMs) override;
@@ -83,11 +84,13 @@ private:
     int m_raises = 0;
     std::string m_lastToken;
     int m_beeps = 0;
+    Framebuffer m_icon;
 };
 
 HeadlessScreen& TheHeadlessScreen();
 
-// Installs every headless service: screen, virtual clock, text.
+// Installs every headless service: screen, virtual clock, text, audio,
+// MIDI, timers.
 void InstallBackends();
 
 }  // namespace platform::headless

@@ -3,8 +3,8 @@
 
 namespace platform::sdl {
 
-// Installs every real service: screen, clock, text, close signals. Call
-// first thing in main, before any other thread starts.
+// Installs every real service: screen, clock, text, audio, MIDI, timers,
+// close signals. Call first thing in main, before any other thread starts.
 void InstallBackends();
 
 }  // namespace platform::sdl

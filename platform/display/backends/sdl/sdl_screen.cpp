@@ -3,8 +3,11 @@
 
 #include <cstdlib>
 
+#include "platform/audio/backends/sdl/sdl_audio_output.h"
 #include "platform/gdi/backends/sdl/ttf_text_rasterizer.h"
 #include "platform/kernel/backends/posix/steady_clock.h"
+#include "platform/midi/backends/sdl/real_midi_devices.h"
+#include "platform/mmtimer/backends/posix/timer_thread.h"
 
 namespace platform::sdl {
 
@@ -262,6 +265,9 @@ void InstallBackends() {
     InstallScreen(&TheSdlScreen());
     InstallClock(&posix::SteadyClock());
     InstallTextRasterizer(&TtfTextRasterizer());
+    audio::InstallAudioOutput(&SdlAudioOutput());
+    InstallMidiDevices(&RealMidiDevices());
+    InstallTimerDriver(&posix::TimerThread());
 }
 
 }  // namespace platform::sdl

@@ -1,0 +1,50 @@
+# The resource generator runs at build time: it draws every picture, makes
+# every sound and the six pages, and writes the resource pack that is embedded
+# in the program file, the page files and the desktop icon under data/.
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
+
+file(GLOB TW_GENERATOR_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/generator/*.cpp)
+add_executable(tw_resource_generator ${TW_GENERATOR_SOURCES} ${PROJECT_SOURCE_DIR}/page/palette.cpp)
+target_include_directories(tw_resource_generator PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(tw_resource_generator PRIVATE PkgConfig::PANGOCAIRO)
+
+set(TW_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
+set(TW_RESOURCE_PACK ${TW_RESOURCE_DIR}/resources.pack)
+set(TW_CONTACT_SHEET ${TW_RESOURCE_DIR}/contact_sheet.png)
+set(TW_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+set(TW_PAGE_FILES)
+foreach(page p0004 p0008 p0009 p0016 p0037 p0000)
+  list(APPEND TW_PAGE_FILES ${TW_DATA_DIR}/SaveTW17/${page}.t17)
+endforeach()
+
+# Font and cairo caches live for the whole run of the generator; they are not leaks.
+add_custom_command(
+  OUTPUT ${TW_RESOURCE_PACK} ${TW_CONTACT_SHEET} ${TW_DATA_DIR}/tintwell17.png ${TW_PAGE_FILES}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:tw_resource_generator> ${PROJECT_VERSION} ${TW_RESOURCE_PACK} ${TW_DATA_DIR} ${TW_CONTACT_SHEET}
+  DEPENDS tw_resource_generator
+  COMMENT "Drawing the pictures, making the sounds and the pages"
+  VERBATIM)
+add_custom_target(tw_resources ALL
+  DEPENDS ${TW_RESOURCE_PACK} ${TW_CONTACT_SHEET} ${TW_DATA_DIR}/tintwell17.png ${TW_PAGE_FILES})
+
+# The pack goes into the program file as read-only data.
+set(TW_EMBEDDED_PACK ${TW_RESOURCE_DIR}/embedded_pack.cpp)
+file(CONFIGURE OUTPUT ${TW_EMBEDDED_PACK} @ONLY CONTENT [[
+// The resource pack, made by the resource generator, as bytes of the program file.
+__asm__(
+    "  .section .rodata.tw_resource_pack,\"a\",@progbits\n"
+    "  .balign 16\n"
+    "  .globl tw_resource_pack_begin\n"
+    "  .type tw_resource_pack_begin, @object\n"
+    "tw_resource_pack_begin:\n"
+    "  .incbin \"@TW_RESOURCE_PACK@\"\n"
+    "  .globl tw_resource_pack_end\n"
+    "  .type tw_resource_pack_end, @object\n"
+    "tw_resource_pack_end:\n"
+    "  .previous\n");
+]])
+set_source_files_properties(${TW_EMBEDDED_PACK} PROPERTIES OBJECT_DEPENDS ${TW_RESOURCE_PACK})
+add_library(tintwell_resources STATIC ${TW_EMBEDDED_PACK})
+add_dependencies(tintwell_resources tw_resources)
+target_link_libraries(tintwell_app PUBLIC tintwell_resources)

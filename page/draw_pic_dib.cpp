@@ -1,0 +1,25 @@
+// Drawing the page: one transfer of the whole image, 1:1 at (90, 90), in the
+// page's own colours.
+#include "diag/log.h"
+#include "page/load_pages.h"
+#include "platform/ui/ui.h"
+
+int32_t LoadPages::DrawPicDib(HDC dc) {
+    if (!m_lpDib) return 0;
+    const LONG width = m_bmp.bmiHeader.biWidth;
+    const LONG height = m_bmp.bmiHeader.biHeight;
+    const int lines = StretchDIBits(dc, kPageOrigin, kPageOrigin, width, height, 0, 0, width, height, m_lpDib.get(),
+                                    reinterpret_cast<const BITMAPINFO*>(&m_bmp), DIB_RGB_COLORS, SRCCOPY);
+    if (lines == 0) {
+        LogLastError();
+        return 0;
+    }
+    return 1;
+}
+
+int32_t LoadPages::RedrawPicDib(HWND window) {
+    HDC dc = GetDC(window);
+    const int32_t drawn = DrawPicDib(dc);
+    ReleaseDC(window, dc);
+    return drawn;
+}

@@ -1,0 +1,79 @@
+// The page image: the one coloring page on screen, its page file, and its
+// drawing at (90, 90).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/win/types.h"
+
+// "TW" where a bitmap file has "BM".
+constexpr WORD BFTYPE = 0x5754;
+constexpr int kPageWidth = 844;
+constexpr int kPageHeight = 588;
+constexpr int kPageOrigin = 90;  // the page's top-left corner in client coordinates
+constexpr int kColourTableSize = 256;
+
+// The info header and the whole colour table, as file offsets 14 to 1077 hold
+// them; also what the page is drawn with.
+struct MYBITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[kColourTableSize];
+};
+static_assert(sizeof(MYBITMAPINFO) == 1064);
+
+constexpr DWORD kPageHeadersSize = sizeof(BITMAPFILEHEADER) + sizeof(MYBITMAPINFO);  // 1078
+constexpr DWORD kPagePixels = kPageWidth * kPageHeight;                               // 496,272
+
+// The fill, the clear and the print rendering are operations of this object
+// too and work on its buffers, so its data is open to them.
+class LoadPages {
+public:
+    LoadPages();
+    virtual ~LoadPages();
+    LoadPages(const LoadPages&) = delete;
+    LoadPages& operator=(const LoadPages&) = delete;
+
+    // Builds programPalette and makes it the page colour table. 1.
+    int32_t InitPalette();
+    // 1 when the page file at `path` was read; 0 leaves the page as it was.
+    int32_t LoadCOL(const char* path);
+    // 1 when the page reached `path` whole; 0 leaves the file there as it was.
+    int32_t SaveBMP(const char* path);
+    // The whole page 1:1 at (90, 90) of `dc`. 0 before any page is loaded.
+    int32_t DrawPicDib(HDC dc);
+    // DrawPicDib straight onto the window, outside its paint cycle.
+    int32_t RedrawPicDib(HWND window);
+
+    // The blank flag, bfReserved1 of the file header: saved with the page.
+    uint16_t IsPageBlank() const;
+    void MarkPageBlank();
+    void MarkPageColored();
+
+    BITMAPFILEHEADER m_bmfhead;
+    MYBITMAPINFO m_bmp;
+    // Palette indices, bottom row first, no padding; null until a page loads.
+    std::unique_ptr<BYTE[]> m_lpDib;
+    // Scratch buffer of the clear and of the print rendering.
+    std::unique_ptr<BYTE[]> m_lpDibMask;
+    // The bordered print copy.
+    std::unique_ptr<BYTE[]> m_lpDibPrint;
+    // What set and clear bits of a 1-bit page became.
+    uint8_t m_monoSetIndex;
+    uint8_t m_monoClearIndex;
+
+private:
+    // Page colour table entry i = programPalette entry i.
+    void InstallProgramPalette();
+};
+
+// The single page image, made on the first call.
+LoadPages& GetLoadPages();
+// Forgets the page image, as at process start; the tests run the program
+// many times in one process.
+void ResetLoadPages();
+
+// Where SaveBMP writes the page before it replaces the file at `path`.
+std::string UnfinishedSavePath(const char* path);

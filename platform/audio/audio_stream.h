@@ -1,0 +1,39 @@
+// The program's one audio output stream: stereo float frames mixed from the
+// sources attached to it, rendered in blocks of kBlockFrames. The music
+// synthesizer is one source; the sound effects join as another.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::audio {
+
+constexpr int kChannels = 2;
+constexpr int kBlockFrames = 64;
+constexpr int kPreferredRate = 48000;
+// The most frames the device asks for at once.
+constexpr int kLargestBuffer = 512;
+
+struct StreamFormat {
+    int rate = 0;          // frames per second; 0 when there is no stream
+    int bufferFrames = 0;  // frames the device takes at a time
+};
+
+class AudioSource {
+public:
+    virtual ~AudioSource() = default;
+    // Adds `frames` (at most kBlockFrames) interleaved stereo frames into
+    // `mix`, on the audio thread. Whatever was due by dueUs on the monotonic
+    // clock belongs in this block: the mixer spreads one device buffer's
+    // worth of time over its blocks, so timed events keep their spacing.
+    virtual void Mix(float* mix, int frames, uint64_t dueUs) = 0;
+};
+
+// Opens the stream when it is not open yet; rate 0 when there is no audio
+// device (then everything stays silent and the program goes on).
+StreamFormat OpenStream();
+// Mixing starts with the next block. False when the stream is not open.
+bool AttachSource(AudioSource* source);
+// Once it returns the audio thread no longer touches the source.
+void DetachSource(AudioSource* source);
+
+}  // namespace platform::audio

@@ -1,0 +1,22 @@
+// The tests' audio stream, pulled by the test.
+#include "platform/audio/backends/headless/headless_audio_output.h"
+
+namespace platform::headless {
+
+std::vector<float> HeadlessAudioOutput::Pull(int frames, uint64_t nowUs) {
+    std::vector<float> out(static_cast<size_t>(frames) * audio::kChannels);
+    audio::RenderStream(out.data(), frames, nowUs);
+    return out;
+}
+
+audio::StreamFormat HeadlessAudioOutput::Open() {
+    if (m_refuse) return {};
+    return audio::StreamFormat{audio::kPreferredRate, audio::kLargestBuffer};
+}
+
+HeadlessAudioOutput& HeadlessAudio() {
+    static HeadlessAudioOutput output;
+    return output;
+}
+
+}  // namespace platform::headless

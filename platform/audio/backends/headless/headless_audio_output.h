@@ -1,0 +1,30 @@
+// The tests' audio stream: no device; a test pulls the mixed frames itself.
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+
+namespace platform::headless {
+
+class HeadlessAudioOutput final : public audio::AudioOutput {
+public:
+    // Test side: the mixed frames of one device buffer, as due at nowUs.
+    std::vector<float> Pull(int frames, uint64_t nowUs);
+    // Opening fails, as on a machine without an audio device.
+    void RefuseOpen(bool refuse) { m_refuse = refuse; }
+    bool IsPaused() const { return m_paused; }
+
+    audio::StreamFormat Open() override;
+    void SetPaused(bool paused) override { m_paused = paused; }
+    void Close() override { m_paused = true; }
+
+private:
+    std::atomic<bool> m_refuse{false};
+    std::atomic<bool> m_paused{true};
+};
+
+HeadlessAudioOutput& HeadlessAudio();
+
+}  // namespace platform::headless

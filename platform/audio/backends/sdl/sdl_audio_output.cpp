@@ -1,0 +1,68 @@
+// The real audio stream on SDL2's audio device: 32-bit float stereo at the
+// device's rate, 512 frames a buffer.
+#include "platform/audio/backends/sdl/sdl_audio_output.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace platform::sdl {
+
+namespace {
+
+uint64_t MonotonicNowUs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+class SdlAudioDevice final : public audio::AudioOutput {
+public:
+    ~SdlAudioDevice() override { Close(); }
+
+    audio::StreamFormat Open() override {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {};
+        SDL_AudioSpec want{};
+        want.freq = audio::kPreferredRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = audio::kChannels;
+        want.samples = audio::kLargestBuffer;
+        want.callback = Fill;
+        SDL_AudioSpec have{};
+        // SDL converts to what the device takes; only the rate is the
+        // device's own, so nothing is resampled twice.
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (m_device == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return {};
+        }
+        return audio::StreamFormat{have.freq, have.samples};
+    }
+
+    void SetPaused(bool paused) override {
+        if (m_device != 0) SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
+    }
+
+    void Close() override {
+        if (m_device == 0) return;
+        SDL_CloseAudioDevice(m_device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_device = 0;
+    }
+
+private:
+    static void Fill(void*, Uint8* stream, int bytes) {
+        const int frames = bytes / static_cast<int>(sizeof(float) * audio::kChannels);
+        audio::RenderStream(reinterpret_cast<float*>(stream), frames, MonotonicNowUs());
+    }
+
+    SDL_AudioDeviceID m_device = 0;
+};
+
+}  // namespace
+
+audio::AudioOutput& SdlAudioOutput() {
+    static SdlAudioDevice device;
+    return device;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,159 @@
+// The built-in synthesizer: messages are stamped as they are sent and
+// applied by the audio thread between blocks of 64 frames, at the block that
+// matches their time, then FluidSynth renders the block.
+#include "platform/midi/backends/sdl/fluid_synth_device.h"
+
+#include <fluidsynth.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <mutex>
+#include <string>
+
+#include "platform/audio/audio_stream.h"
+#include "platform/midi/midi.h"
+#include "platform/midi/timed_midi_queue.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr char kProductName[] = "FluidSynth GM Synthesizer";
+constexpr double kGain = 0.5;
+constexpr int kPolyphony = 96;
+constexpr int kChannels = 16;
+// Debian's alternatives for the default General MIDI soundfont.
+constexpr const char* kDebianSoundFonts[] = {"/usr/share/sounds/sf3/default-GM.sf3",
+                                             "/usr/share/sounds/sf2/default-GM.sf2"};
+
+uint64_t MonotonicNowUs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// FluidSynth's own default soundfont first, then Debian's alternatives.
+std::string FindSoundFont(fluid_settings_t* settings) {
+    char* preferred = nullptr;
+    if (fluid_settings_getstr_default(settings, "synth.default-soundfont", &preferred) == FLUID_OK && preferred &&
+        access(preferred, R_OK) == 0 && fluid_is_soundfont(preferred))
+        return preferred;
+    for (const char* path : kDebianSoundFonts)
+        if (access(path, R_OK) == 0 && fluid_is_soundfont(path)) return path;
+    return {};
+}
+
+class FluidSynthDevice final : public MidiOutputDevice, public audio::AudioSource {
+public:
+    ~FluidSynthDevice() override {
+        if (m_attached) audio::DetachSource(this);
+        FreeSynth();
+    }
+
+    std::string Name() override { return kProductName; }
+    WORD Technology() override { return MOD_SWSYNTH; }
+
+    MMRESULT Open() override {
+        const audio::StreamFormat format = audio::OpenStream();
+        if (format.rate == 0) return MMSYSERR_NODRIVER;
+        if (!m_synth || m_rate != format.rate) {
+            FreeSynth();
+            if (!MakeSynth(format.rate)) return MMSYSERR_NODRIVER;
+        }
+        m_queue.Clear();
+        if (!audio::AttachSource(this)) return MMSYSERR_NODRIVER;
+        m_attached = true;
+        return MMSYSERR_NOERROR;
+    }
+
+    void Send(DWORD message) override { m_queue.Push(message & 0xFFFFFF, MonotonicNowUs()); }
+    void Reset() override { m_queue.Push(TimedMidiQueue::kReset, MonotonicNowUs()); }
+
+    void Close() override {
+        audio::DetachSource(this);
+        m_attached = false;
+        m_queue.Clear();
+        // Nothing of this run may sound when the device opens again.
+        fluid_synth_system_reset(m_synth);
+    }
+
+    void Mix(float* mix, int frames, uint64_t dueUs) override {
+        m_queue.TakeDue(dueUs, [this](DWORD message) { Apply(message); });
+        fluid_synth_write_float(m_synth, frames, m_block.data(), 0, 2, m_block.data(), 1, 2);
+        for (int i = 0; i < frames * audio::kChannels; ++i) mix[i] += m_block[i];
+    }
+
+private:
+    bool MakeSynth(int rate) {
+        // Its warnings (a preset missing from a small soundfont) are not the
+        // child's business; errors still go to stderr.
+        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+        m_settings = new_fluid_settings();
+        if (!m_settings) return false;
+        fluid_settings_setnum(m_settings, "synth.sample-rate", rate);
+        fluid_settings_setnum(m_settings, "synth.gain", kGain);
+        fluid_settings_setint(m_settings, "synth.polyphony", kPolyphony);
+        fluid_settings_setint(m_settings, "synth.chorus.active", 0);
+        // Only the audio thread plays it; Open and Close touch it detached.
+        fluid_settings_setint(m_settings, "synth.threadsafe-api", 0);
+        const std::string soundFont = FindSoundFont(m_settings);
+        if (soundFont.empty()) {
+            FreeSynth();
+            return false;
+        }
+        m_synth = new_fluid_synth(m_settings);
+        if (!m_synth || fluid_synth_sfload(m_synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+            FreeSynth();
+            return false;
+        }
+        m_rate = rate;
+        return true;
+    }
+
+    void FreeSynth() {
+        if (m_synth) delete_fluid_synth(m_synth);
+        if (m_settings) delete_fluid_settings(m_settings);
+        m_synth = nullptr;
+        m_settings = nullptr;
+        m_rate = 0;
+    }
+
+    void Apply(DWORD message) {
+        if (message == TimedMidiQueue::kReset) {
+            for (int channel = 0; channel < kChannels; ++channel) {
+                fluid_synth_cc(m_synth, channel, 121, 0);  // reset all controllers, the pedal too
+                fluid_synth_all_notes_off(m_synth, channel);
+            }
+            return;
+        }
+        const int status = static_cast<int>(message & 0xFF);
+        const int channel = status & 0x0F;
+        const int first = static_cast<int>((message >> 8) & 0x7F);
+        const int second = static_cast<int>((message >> 16) & 0x7F);
+        switch (status & 0xF0) {
+            case 0x80: fluid_synth_noteoff(m_synth, channel, first); break;
+            case 0x90: fluid_synth_noteon(m_synth, channel, first, second); break;
+            case 0xA0: fluid_synth_key_pressure(m_synth, channel, first, second); break;
+            case 0xB0: fluid_synth_cc(m_synth, channel, first, second); break;
+            case 0xC0: fluid_synth_program_change(m_synth, channel, first); break;
+            case 0xD0: fluid_synth_channel_pressure(m_synth, channel, first); break;
+            case 0xE0: fluid_synth_pitch_bend(m_synth, channel, first | (second << 7)); break;
+            default: break;  // not a channel message
+        }
+    }
+
+    fluid_settings_t* m_settings = nullptr;
+    fluid_synth_t* m_synth = nullptr;
+    int m_rate = 0;
+    bool m_attached = false;
+    TimedMidiQueue m_queue;
+    std::array<float, audio::kBlockFrames * audio::kChannels> m_block{};
+};
+
+}  // namespace
+
+std::shared_ptr<MidiOutputDevice> MakeFluidSynthDevice() { return std::make_shared<FluidSynthDevice>(); }
+
+}  // namespace platform::sdl

@@ -1,0 +1,76 @@
+// The drawing kit of the program's pictures: a cairo canvas, colours, rounded
+// shapes with soft thick outlines, and text set with pango.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+namespace art {
+
+struct Colour {
+    double r;
+    double g;
+    double b;
+};
+
+constexpr Colour Hex(uint32_t rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+}
+Colour FromBytes(uint8_t r, uint8_t g, uint8_t b);
+Colour Mix(Colour a, Colour b, double t);
+Colour Darker(Colour c, double amount);
+Colour Lighter(Colour c, double amount);
+// 0 for black, 1 for white: how light a colour looks.
+double Lightness(Colour c);
+
+// An image being drawn, ARGB, owned.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* Cr() const { return m_cr; }
+    cairo_surface_t* Surface() const { return m_surface; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // The pixel at (x, y), 0xAARRGGBB premultiplied, after drawing is done.
+    uint32_t At(int x, int y) const;
+    // Draws `other` with its top-left corner at (x, y).
+    void Paste(const Canvas& other, double x, double y);
+
+private:
+    int m_width;
+    int m_height;
+    cairo_surface_t* m_surface;
+    cairo_t* m_cr;
+};
+
+void SetColour(cairo_t* cr, Colour c, double alpha = 1.0);
+void Fill(cairo_t* cr, Colour c);
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// Fills the current path with colours going from `top` at y 0 to `bottom`
+// at y `height`.
+void FillGradient(cairo_t* cr, double height, Colour top, Colour bottom);
+// Fills the current path and draws its outline of `width` inside the same
+// shape's edge area, so shapes of one size look alike whatever their colour.
+void FillAndOutline(cairo_t* cr, Colour fill, Colour line, double width);
+// A soft shadow under the current path: it is filled a few times, offset
+// and faint; the path stays.
+void SoftShadow(cairo_t* cr, double dx, double dy, double alpha);
+
+// Text in one line, centred on (cx, cy), in `font` (a pango description such
+// as "Comfortaa Bold 20"), shrunk until it is at most maxWidth wide; with an
+// outline when outlineWidth > 0. Returns the width it took.
+double Text(cairo_t* cr, const std::string& text, const std::string& font, double cx, double cy, Colour fill,
+            double maxWidth = 1e9, Colour outline = {0, 0, 0}, double outlineWidth = 0.0);
+// Text centred on (cx, cy) with each letter in the next of `colours`.
+void LetterText(cairo_t* cr, const std::string& text, const std::string& font, double cx, double cy,
+                const Colour* colours, int colourCount, Colour outline, double outlineWidth);
+// Text left-aligned from (x, y) top.
+void TextAt(cairo_t* cr, const std::string& text, const std::string& font, double x, double y, Colour fill);
+
+}  // namespace art

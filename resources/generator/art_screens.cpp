@@ -1,0 +1,166 @@
+// The full pictures: the intro picture and its background tile, the goodbye
+// screen and the about box.
+#include <cmath>
+
+#include "resources/generator/art_pictograms.h"
+#include "resources/generator/art_pictures.h"
+#include "resources/generator/art_style.h"
+#include "resources/generator/screen_layout.h"
+
+namespace art {
+
+namespace {
+
+constexpr Colour kIntroBackground = Hex(0x96C7D6);  // RGB (150, 199, 214)
+constexpr Colour kLetterColours[] = {kRed, kOrange, kYellow, kGreen, kTeal, kBlue, kPurple, kPink};
+constexpr int kLetterColourCount = sizeof(kLetterColours) / sizeof(kLetterColours[0]);
+
+void Rainbow(cairo_t* cr, double cx, double cy, double radius, double band) {
+    const Colour bands[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (int i = 0; i < 6; ++i) {
+        cairo_arc(cr, cx, cy, radius - i * band, M_PI, 2 * M_PI);
+        SetColour(cr, bands[i]);
+        cairo_set_line_width(cr, band);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+}
+
+// Rolling green hills from y to the bottom of a picture `width` wide, with flowers.
+void Hills(cairo_t* cr, double width, double y, double bottom) {
+    cairo_move_to(cr, -10, bottom + 10);
+    cairo_line_to(cr, -10, y + 20);
+    cairo_curve_to(cr, width * 0.2, y - 30, width * 0.4, y + 30, width * 0.6, y + 5);
+    cairo_curve_to(cr, width * 0.75, y - 15, width * 0.9, y - 5, width + 10, y + 15);
+    cairo_line_to(cr, width + 10, bottom + 10);
+    cairo_close_path(cr);
+    FillAndOutline(cr, kGreen, kInk, kOutline);
+    const Colour petals[] = {kPink, kYellow, kRed, kPaper, kPurple};
+    for (int i = 0; i < 7; ++i) {
+        if (i == 3) continue;  // the middle stays clear for a button
+        const double fx = width * (0.07 + i * 0.145), fy = y + 38 + (i % 2) * 14;
+        for (int p = 0; p < 5; ++p) {
+            const double a = p * 2 * M_PI / 5;
+            cairo_arc(cr, fx + std::cos(a) * 7, fy + std::sin(a) * 7, 5.5, 0, 2 * M_PI);
+            FillAndOutline(cr, petals[i % 5], kInk, 1.5);
+        }
+        cairo_arc(cr, fx, fy, 4.5, 0, 2 * M_PI);
+        FillAndOutline(cr, kOrange, kInk, 1.5);
+    }
+}
+
+// A cream tray with a soft shadow where a button goes.
+void ButtonTray(cairo_t* cr, const Box& button) {
+    RoundedRect(cr, button.x - 6, button.y - 6, button.width + 12, button.height + 12, 16);
+    SoftShadow(cr, 2.5, 3, 0.35);
+    FillAndOutline(cr, kTray, kInk, kOutline);
+}
+
+}  // namespace
+
+std::unique_ptr<Canvas> DrawDotPattern() {
+    auto canvas = std::make_unique<Canvas>(8, 8);
+    Fill(canvas->Cr(), kIntroBackground);
+    return canvas;
+}
+
+std::unique_ptr<Canvas> DrawIntroPicture() {
+    const Box& place = kIntroPicture;
+    auto canvas = std::make_unique<Canvas>(place.width, place.height);
+    cairo_t* cr = canvas->Cr();
+    const double w = place.width, h = place.height;
+    Fill(cr, kIntroBackground);
+    RoundedRect(cr, 3, 3, w - 6, h - 6, 30);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    FillGradient(cr, h, Hex(0x9BE3FF), Hex(0xE8F8FF));
+    cairo_new_path(cr);
+    Rainbow(cr, w / 2, 232, 180, 13);
+    DrawSun(cr, 62, 62, 30);
+    DrawCloud(cr, w / 2 - 168, 228, 96);
+    DrawCloud(cr, w / 2 + 170, 228, 96);
+    Hills(cr, w, 360, h);
+    cairo_restore(cr);
+    RoundedRect(cr, 3, 3, w - 6, h - 6, 30);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+
+    LetterText(cr, "Tintwell", Font(72), w / 2, 168, kLetterColours, kLetterColourCount, kInk, 5);
+    DrawStar(cr, w / 2, 250, 54, kYellow);
+    Text(cr, "17", Font(40), w / 2, 256, kPaper, 64, kInk, 3.5);
+    // A row of crayons leaning in, ready to colour.
+    const Colour crayons[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple, kPink};
+    for (int i = 0; i < 7; ++i) {
+        const double x = 70 + i * 53.0;
+        DrawCrayon(cr, x + (i - 3) * 4.0, 300, x - (i - 3) * 2.0, 372, 20, crayons[i]);
+    }
+    const Box ok{kIntroOk.x - place.x, kIntroOk.y - place.y, kIntroOk.width, kIntroOk.height};
+    ButtonTray(cr, ok);
+    return canvas;
+}
+
+std::unique_ptr<Canvas> DrawEndingScreen() {
+    auto canvas = std::make_unique<Canvas>(1024, 768);
+    cairo_t* cr = canvas->Cr();
+    cairo_rectangle(cr, 0, 0, 1024, 768);
+    FillGradient(cr, 768, Hex(0x7FD1F5), Hex(0xFFF1C1));
+    cairo_new_path(cr);
+    Rainbow(cr, 512, 640, 470, 26);
+    DrawSun(cr, 860, 130, 62);
+    DrawCloud(cr, 150, 120, 200);
+    DrawCloud(cr, 620, 80, 150);
+    Hills(cr, 1024, 600, 768);
+    LetterText(cr, "Bye-bye!", Font(150), 512, 340, kLetterColours, kLetterColourCount, kInk, 7);
+    Text(cr, "See you soon!", Font(56), 512, 480, kPaper, 900, kInk, 5);
+    for (const auto& star : {std::pair{140.0, 440.0}, {884.0, 440.0}, {300.0, 560.0}, {724.0, 560.0}}) {
+        DrawStar(cr, star.first, star.second, 30, kYellow);
+    }
+    ButtonTray(cr, kEndingButton);
+    return canvas;
+}
+
+std::unique_ptr<Canvas> DrawAboutFrame(const std::string& version) {
+    auto canvas = std::make_unique<Canvas>(kAboutBox.width, kAboutBox.height);
+    cairo_t* cr = canvas->Cr();
+    const double w = kAboutBox.width, h = kAboutBox.height;
+    Fill(cr, kTray);
+    cairo_rectangle(cr, 0, 0, w, 74);
+    FillGradient(cr, 74, Hex(0x7FD1F5), Hex(0xB9E9FF));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 74);
+    cairo_line_to(cr, w, 74);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, kOutline);
+    cairo_stroke(cr);
+    LetterText(cr, "Tintwell 17", Font(40), w / 2, 34, kLetterColours, kLetterColourCount, kInk, 3.5);
+    Text(cr, "Version " + version, Font(13), w / 2, 62, kInk);
+
+    struct KeyRow {
+        const char* keys;
+        const char* does;
+    };
+    const KeyRow rows[] = {
+        {"C", "Clear the page"},          {"I", "Show this box"},
+        {"P", "Print the page"},          {"Q", "Quit"},
+        {"PgUp  \xE2\x86\x91", "Previous page"}, {"PgDn  \xE2\x86\x93", "Next page"},
+        {"Enter", "Start colouring"},
+    };
+    double y = 96;
+    for (const KeyRow& row : rows) {
+        RoundedRect(cr, 28, y - 12, 92, 24, 8);
+        FillAndOutline(cr, kPaper, kInk, 2.0);
+        Text(cr, row.keys, Font(14), 74, y, kInk, 84);
+        TextAt(cr, row.does, Font(15), 134, y - 10, kInk);
+        y += 28.5;
+    }
+    ButtonTray(cr, kAboutOk);
+    cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    return canvas;
+}
+
+}  // namespace art

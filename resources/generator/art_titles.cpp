@@ -1,0 +1,60 @@
+// The 51 title strips: a bright rounded label with the page's name.
+#include "resources/generator/art_pictograms.h"
+#include "resources/generator/art_pictures.h"
+#include "resources/generator/art_style.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kStripWidth = 196;
+constexpr int kStripHeight = 40;
+
+// Strips 0, 4, 8, 9, 16 and 37 name the six pages that come with the
+// program; the others are ready for more pages.
+constexpr const char* kTitles[kTitleCount] = {
+    "My Garden",     "At the Zoo",    "Rainy Day",     "Birthday Party", "Happy Farm",    "Pirate Ship",
+    "Snowy Day",     "Fairy Forest",  "Under the Sea", "Space Trip",     "Train Ride",    "Bug Picnic",
+    "Jungle Fun",    "Bake a Cake",   "Circus Time",   "Robot Friends",  "Dino Park",     "Beach Day",
+    "Teddy's Tea",   "Fire Engine",   "Hot Air Balloon", "Pet Shop",     "Magic Garden",  "Treehouse",
+    "Big Trucks",    "Rainbow Land",  "Penguin Pals",  "Ice Cream",      "Music Time",    "Busy Town",
+    "Farm Tractor",  "Kite Flying",   "Night Sky",     "Duck Pond",      "Toy Box",       "Happy Bakery",
+    "Monster Party", "The Castle",    "Camping Trip",  "Airport",        "Fruit Basket",  "Bath Time",
+    "Puppy Play",    "Autumn Leaves", "Spring Flowers", "Funny Faces",   "Race Cars",     "Playground",
+    "Mermaid Cove",  "Owl Wood",      "Sweet Dreams",
+};
+
+constexpr Colour kStripColours[] = {kRed, kOrange, kGreen, kBlue, kPurple, kPink, kTeal};
+
+void DrawStrip(cairo_t* cr, int strip) {
+    const Colour colour = kStripColours[strip % (sizeof(kStripColours) / sizeof(kStripColours[0]))];
+    RoundedRect(cr, 1.5, 1.5, kStripWidth - 3, kStripHeight - 3, 17);
+    FillAndOutline(cr, colour, kInk, kOutline);
+    RoundedRect(cr, 8, 5, kStripWidth - 16, 11, 5);
+    SetColour(cr, kPaper, 0.25);
+    cairo_fill(cr);
+    DrawStar(cr, 15, kStripHeight / 2.0, 6.5, kYellow);
+    DrawStar(cr, kStripWidth - 15, kStripHeight / 2.0, 6.5, kYellow);
+    Text(cr, kTitles[strip], Font(21), kStripWidth / 2.0, kStripHeight / 2.0, kPaper, kStripWidth - 52, kInk, 3.0);
+}
+
+}  // namespace
+
+const char* TitleText(int strip) { return kTitles[strip]; }
+
+std::unique_ptr<Canvas> DrawTitles() {
+    auto canvas = std::make_unique<Canvas>(kStripWidth, kStripHeight * kTitleCount);
+    cairo_t* cr = canvas->Cr();
+    Fill(cr, kTray);
+    for (int strip = 0; strip < kTitleCount; ++strip) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, strip * kStripHeight);
+        cairo_rectangle(cr, 0, 0, kStripWidth, kStripHeight);
+        cairo_clip(cr);
+        DrawStrip(cr, strip);
+        cairo_restore(cr);
+    }
+    return canvas;
+}
+
+}  // namespace art

@@ -1,6 +1,0 @@
-// The resources built into the program file.
-#pragma once
-
-#include "platform/kernel/resources.h"
-
-const platform::ResourceTable& ProgramResources();

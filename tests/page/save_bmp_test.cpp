@@ -1,0 +1,106 @@
+// Saving pages: the old page file survives whole whenever a save fails, and
+// a save never writes what was not loaded.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/kernel/native_path.h"
+#include "tests/page/page_image_fixture.h"
+
+namespace {
+
+using namespace page_file_bytes;
+
+class SaveBMPTest : public PageImageTest {
+protected:
+    void SetUp() override {
+        PageImageTest::SetUp();
+        m_old = EightBitPage(PatternPixels(), OwnColourTable());
+        ASSERT_TRUE(WriteBytes("page.t17", m_old));
+    }
+
+    // The page in memory, loaded from page.t17 and then painted on.
+    void LoadAndPaint() {
+        ASSERT_EQ(Page().LoadCOL("page.t17"), 1);
+        std::memset(Page().m_lpDib.get(), 42, 1000);
+        Page().MarkPageBlank();
+    }
+
+    Bytes m_old;
+};
+
+// Files may grow only so far while it lives, as on a disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = signal(SIGXFSZ, SIG_IGN);  // a write past it then fails with EFBIG
+        rlimit limit{bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    sighandler_t m_signal{};
+};
+
+TEST_F(SaveBMPTest, AWriteThatFailsMidwayKeepsTheOldFileWhole) {
+    LoadAndPaint();
+    {
+        FileSizeLimit diskFull(100000);
+        EXPECT_EQ(Page().SaveBMP("page.t17"), 0);
+    }
+    EXPECT_EQ(ReadBytes("page.t17"), m_old);
+    EXPECT_FALSE(std::filesystem::exists(UnfinishedSavePath("page.t17")));
+
+    // The page is still whole in memory, so the next save writes all of it.
+    ASSERT_EQ(Page().SaveBMP("page.t17"), 1);
+    Bytes painted = m_old;
+    std::memset(&painted[kPageHeadersSize], 42, 1000);
+    painted[kBlankAt] = 1;
+    EXPECT_EQ(ReadBytes("page.t17"), painted);
+    EXPECT_FALSE(std::filesystem::exists(UnfinishedSavePath("page.t17")));
+}
+
+TEST_F(SaveBMPTest, ASaveThatCannotFinishLeavesNothingBehind) {
+    LoadAndPaint();
+    std::filesystem::create_directory("folder.t17");
+    for (const char* path : {"folder.t17", "missing\\page.t17"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Page().SaveBMP(path), 0);
+        EXPECT_FALSE(std::filesystem::exists(platform::NativePath(UnfinishedSavePath(path).c_str())));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory("folder.t17"));
+    EXPECT_FALSE(std::filesystem::exists("missing"));
+}
+
+TEST_F(SaveBMPTest, ALeftoverFromASaveThatDiedIsWrittenOver) {
+    LoadAndPaint();
+    ASSERT_TRUE(WriteBytes(UnfinishedSavePath("page.t17"), Bytes(5, 9)));
+    ASSERT_EQ(Page().SaveBMP("page.t17"), 1);
+    EXPECT_EQ(ReadBytes("page.t17").size(), 497350u);
+    EXPECT_FALSE(std::filesystem::exists(UnfinishedSavePath("page.t17")));
+}
+
+TEST_F(SaveBMPTest, BeforeAnyPageIsLoadedNothingIsWritten) {
+    EXPECT_EQ(Page().SaveBMP("page.t17"), 0);
+    EXPECT_EQ(Page().SaveBMP("new.t17"), 0);
+    EXPECT_EQ(ReadBytes("page.t17"), m_old);
+    EXPECT_FALSE(std::filesystem::exists("new.t17"));
+}
+
+TEST_F(SaveBMPTest, PagesGoWhereTheProgramsBackslashPathsSay) {
+    LoadAndPaint();
+    std::filesystem::create_directory("SaveTW17");
+    ASSERT_EQ(Page().SaveBMP(".\\SaveTW17\\p0004.t17"), 1);
+    EXPECT_EQ(ReadBytes("SaveTW17/p0004.t17").size(), 497350u);
+    EXPECT_EQ(Page().LoadCOL(".\\SaveTW17\\p0004.t17"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Reading and writing a whole 844 x 588 page file in a temporary folder:
+// LoadCOL of an 8-bit and of a 1-bit page, and SaveBMP with its fsyncs.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "page/load_pages.h"
+#include "tests/support/page_file_bytes.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using namespace page_file_bytes;
+
+void LoadPage(benchmark::State& state, const Bytes& file) {
+    ScratchFolder folder;
+    if (!WriteBytes("page.t17", file)) {
+        state.SkipWithError("cannot write the page file");
+        return;
+    }
+    LoadPages page;
+    page.InitPalette();
+    for (auto _ : state) {
+        if (!page.LoadCOL("page.t17")) {
+            state.SkipWithError("the page did not load");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
+}
+
+void LoadCOLEightBitPage(benchmark::State& state) { LoadPage(state, EightBitPage(PatternPixels(), OwnColourTable())); }
+
+void LoadCOLOneBitPage(benchmark::State& state) {
+    LoadPage(state, OneBitPage(GridLine, RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}));
+}
+
+void SaveBMPPage(benchmark::State& state) {
+    ScratchFolder folder;
+    LoadPages page;
+    page.InitPalette();
+    if (!WriteBytes("page.t17", EightBitPage(PatternPixels(), OwnColourTable())) || !page.LoadCOL("page.t17")) {
+        state.SkipWithError("no page to save");
+        return;
+    }
+    for (auto _ : state) {
+        if (!page.SaveBMP("page.t17")) {
+            state.SkipWithError("the page was not saved");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t{kPageHeadersSize + kPagePixels});
+}
+
+BENCHMARK(LoadCOLEightBitPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadCOLOneBitPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveBMPPage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
