@@ -1,9 +1,9 @@
-// The frame around the drawing area: a sunny sky with clouds and confetti,
-// cream trays under every control and the title, and a bold rim round the page.
+// The frame around the drawing area: a sky-blue ground, cream trays under
+// every control and the title, and a bold rim round the page.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "resources/generator/art_pictograms.h"
 #include "resources/generator/art_pictures.h"
 #include "resources/generator/art_style.h"
 #include "resources/generator/screen_layout.h"

@@ -17,7 +17,6 @@ Colour Mix(Colour a, Colour b, double t) {
 
 Colour Darker(Colour c, double amount) { return Mix(c, {0, 0, 0}, amount); }
 Colour Lighter(Colour c, double amount) { return Mix(c, {1, 1, 1}, amount); }
-double Lightness(Colour c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
 Canvas::Canvas(int width, int height)
     : m_width(width),
@@ -38,13 +37,6 @@ uint32_t Canvas::At(int x, int y) const {
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
     const int stride = cairo_image_surface_get_stride(m_surface);
     return *reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride + 4 * static_cast<size_t>(x));
-}
-
-void Canvas::Paste(const Canvas& other, double x, double y) {
-    cairo_save(m_cr);
-    cairo_set_source_surface(m_cr, other.Surface(), x, y);
-    cairo_paint(m_cr);
-    cairo_restore(m_cr);
 }
 
 void SetColour(cairo_t* cr, Colour c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }

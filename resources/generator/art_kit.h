@@ -22,8 +22,6 @@ Colour FromBytes(uint8_t r, uint8_t g, uint8_t b);
 Colour Mix(Colour a, Colour b, double t);
 Colour Darker(Colour c, double amount);
 Colour Lighter(Colour c, double amount);
-// 0 for black, 1 for white: how light a colour looks.
-double Lightness(Colour c);
 
 // An image being drawn, ARGB, owned.
 class Canvas {
@@ -39,8 +37,6 @@ public:
     int Height() const { return m_height; }
     // The pixel at (x, y), 0xAARRGGBB premultiplied, after drawing is done.
     uint32_t At(int x, int y) const;
-    // Draws `other` with its top-left corner at (x, y).
-    void Paste(const Canvas& other, double x, double y);
 
 private:
     int m_width;

@@ -21,7 +21,6 @@ std::unique_ptr<Canvas> DrawGroupTab(int group);
 std::unique_ptr<Canvas> DrawSwatch(int colour);
 
 constexpr int kTitleCount = 51;
-const char* TitleText(int strip);
 std::unique_ptr<Canvas> DrawTitles();
 
 std::unique_ptr<Canvas> DrawDotPattern();

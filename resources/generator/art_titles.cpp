@@ -40,8 +40,6 @@ void DrawStrip(cairo_t* cr, int strip) {
 
 }  // namespace
 
-const char* TitleText(int strip) { return kTitles[strip]; }
-
 std::unique_ptr<Canvas> DrawTitles() {
     auto canvas = std::make_unique<Canvas>(kStripWidth, kStripHeight * kTitleCount);
     cairo_t* cr = canvas->Cr();

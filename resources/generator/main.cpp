@@ -8,7 +8,6 @@
 
 #include "resources/generator/catalogue.h"
 #include "resources/generator/contact_sheet.h"
-#include "resources/generator/dib_encoding.h"
 #include "resources/generator/pages.h"
 #include "resources/generator/sounds.h"
 

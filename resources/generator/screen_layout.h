@@ -13,16 +13,14 @@ struct Box {
 };
 
 struct PlacedButton {
-    const char* upName;
-    const char* downName;
+    const char* upName;  // its released look
     Box box;
 };
 
 // Quit, Print, Clear, Info, Up, Down.
 constexpr PlacedButton kCommandButtons[] = {
-    {"QuitBtn", "QuitBtnDn", {13, 20, 128, 50}},   {"PrintBtn", "PrintBtnDn", {447, 15, 64, 60}},
-    {"ClearBtn", "ClearBtnDn", {513, 15, 64, 60}}, {"InfoBtn", "InfoBtnDn", {885, 20, 128, 50}},
-    {"UpBtn", "UpBtnDn", {350, 694, 64, 60}},      {"DownBtn", "DownBtnDn", {609, 694, 64, 60}},
+    {"QuitBtn", {13, 20, 128, 50}},  {"PrintBtn", {447, 15, 64, 60}}, {"ClearBtn", {513, 15, 64, 60}},
+    {"InfoBtn", {885, 20, 128, 50}}, {"UpBtn", {350, 694, 64, 60}},   {"DownBtn", {609, 694, 64, 60}},
 };
 
 constexpr int kTabY = 9;

@@ -22,8 +22,9 @@ struct FillStart {
     double step;
 };
 
-// Ids 1 to 34 in order. Every note is on C major pentatonic, so any two sounds in a row agree; each
-// voice keeps to its own notes, so no two single notes are the same tone at the same pitch.
+// Ids 1 to 34 in order. Every note is on C major pentatonic, so any two sounds in a row agree. The
+// struck voices that sound most alike keep to their own octaves: marimba low, kalimba in the middle,
+// glockenspiel high.
 constexpr FillStart kFillStarts[] = {
     {Voice::Glockenspiel, {72, 76, 79}, 0.07}, {Voice::Glockenspiel, {79, 84, 88}, 0.07},
     {Voice::Bubble, {67, 72, 79}, 0.08},       {Voice::Bell, {76, 79, 84}, 0.08},

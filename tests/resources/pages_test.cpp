@@ -91,9 +91,10 @@ TEST_F(ShippedPages, AreBlankEightBitPagesInTheProgramPalette) {
         LoadPages image;
         ASSERT_EQ(image.LoadCOL(ShippedFile(page).c_str()), 1);
         EXPECT_EQ(std::filesystem::file_size(platform::NativePath(ShippedFile(page).c_str())), 497350u);
-        EXPECT_EQ(image.m_bmfhead.bfType, BFTYPE);
-        EXPECT_EQ(image.m_bmfhead.bfOffBits, 1078u);
-        EXPECT_EQ(image.m_bmfhead.bfSize, 497350u);
+        // The file header is packed as in the file: its fields are read by value.
+        EXPECT_EQ(WORD{image.m_bmfhead.bfType}, BFTYPE);
+        EXPECT_EQ(DWORD{image.m_bmfhead.bfOffBits}, 1078u);
+        EXPECT_EQ(DWORD{image.m_bmfhead.bfSize}, 497350u);
         EXPECT_EQ(image.IsPageBlank(), 1) << "a fresh page counts as blank, so Clear does nothing on it";
         const BITMAPINFOHEADER& info = image.m_bmp.bmiHeader;
         EXPECT_EQ(info.biWidth, kPageWidth);

@@ -20,7 +20,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr char kProductName[] = "FluidSynth GM Synthesizer";
-constexpr double kGain = 0.5;
+constexpr double kGain = 0.8;
 constexpr int kPolyphony = 96;
 constexpr int kChannels = 16;
 // Debian's alternatives for the default General MIDI soundfont.

@@ -1,0 +1,106 @@
+// The one audio stream: sources mixed into each device buffer in blocks of
+// 64 frames, each block told what time it renders; the device paused while
+// nothing is attached; and the queue that carries stamped MIDI messages to
+// the audio thread.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+#include "platform/audio/backends/headless/headless_audio_output.h"
+#include "platform/display/backends/headless/headless_screen.h"
+#include "platform/midi/timed_midi_queue.h"
+
+namespace {
+
+using platform::headless::HeadlessAudio;
+namespace audio = platform::audio;
+
+// Adds a constant and notes each block it is asked for.
+class ConstantSource final : public audio::AudioSource {
+public:
+    explicit ConstantSource(float value) : m_value(value) {}
+    void Mix(float* mix, int frames, uint64_t dueUs) override {
+        for (int i = 0; i < frames * audio::kChannels; ++i) mix[i] += m_value;
+        blocks.push_back({frames, dueUs});
+    }
+    struct Block {
+        int frames;
+        uint64_t dueUs;
+        bool operator==(const Block&) const = default;
+    };
+    std::vector<Block> blocks;
+
+private:
+    float m_value;
+};
+
+class AudioStream : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HeadlessAudio().RefuseOpen(false);
+        // Installing again closes a stream that an earlier test opened.
+        platform::headless::InstallBackends();
+    }
+};
+
+TEST_F(AudioStream, MixesEverySourceBlockByBlockOverTheBufferTime) {
+    ASSERT_EQ(audio::OpenStream().rate, 48000);
+    ConstantSource music(0.25f), effect(0.5f);
+    EXPECT_TRUE(HeadlessAudio().IsPaused()) << "nothing to play yet";
+    ASSERT_TRUE(audio::AttachSource(&music));
+    ASSERT_TRUE(audio::AttachSource(&effect));
+    EXPECT_FALSE(HeadlessAudio().IsPaused());
+
+    // 512 frames at 48 kHz are 10666 us: the buffer asked for at 1 s renders
+    // what came due over the 10.7 ms before, 1333 us a block.
+    const std::vector<float> out = HeadlessAudio().Pull(512, 1000000);
+    ASSERT_EQ(out.size(), 1024u);
+    for (float sample : out) ASSERT_FLOAT_EQ(sample, 0.75f);
+    ASSERT_EQ(music.blocks.size(), 8u);
+    for (int j = 0; j < 8; ++j) {
+        EXPECT_EQ(music.blocks[j].frames, 64);
+        EXPECT_EQ(music.blocks[j].dueUs, 1000000u - 10666u + (j + 1) * 1000000u * 64 / 48000) << j;
+    }
+    EXPECT_EQ(effect.blocks, music.blocks);
+
+    audio::DetachSource(&music);
+    const std::vector<float> after = HeadlessAudio().Pull(100, 2000000);
+    EXPECT_FLOAT_EQ(after[0], 0.5f);
+    EXPECT_EQ(music.blocks.size(), 8u) << "a detached source is not asked again";
+    ASSERT_EQ(effect.blocks.size(), 10u);
+    EXPECT_EQ(effect.blocks.back().frames, 100 - 64);
+    audio::DetachSource(&effect);
+    EXPECT_TRUE(HeadlessAudio().IsPaused());
+}
+
+TEST_F(AudioStream, WithoutADeviceEverythingStaysSilent) {
+    HeadlessAudio().RefuseOpen(true);
+    EXPECT_EQ(audio::OpenStream().rate, 0);
+    ConstantSource music(1.0f);
+    EXPECT_FALSE(audio::AttachSource(&music));
+    for (float sample : HeadlessAudio().Pull(64, 1000)) ASSERT_EQ(sample, 0.0f);
+    EXPECT_TRUE(music.blocks.empty());
+}
+
+TEST(TimedMidiQueue, HandsOverWhatWasDueInTheOrderSent) {
+    platform::TimedMidiQueue queue;
+    queue.Push(0x11, 100);
+    queue.Push(0x22, 200);
+    queue.Push(platform::TimedMidiQueue::kReset, 200);
+    queue.Push(0x33, 300);
+    std::vector<DWORD> taken;
+    auto take = [&](DWORD m) { taken.push_back(m); };
+    queue.TakeDue(99, take);
+    EXPECT_TRUE(taken.empty());
+    queue.TakeDue(250, take);
+    EXPECT_EQ(taken, (std::vector<DWORD>{0x11, 0x22, platform::TimedMidiQueue::kReset}));
+    queue.Clear();
+    queue.TakeDue(1000, take);
+    EXPECT_EQ(taken.size(), 3u);
+
+    for (size_t i = 0; i < platform::TimedMidiQueue::kCapacity; ++i) ASSERT_TRUE(queue.Push(0x44, 1));
+    EXPECT_FALSE(queue.Push(0x55, 1)) << "full: the audio thread has stalled";
+}
+
+}  // namespace
