@@ -41,3 +41,9 @@ add_test(NAME fuzz.LoadCOL
   COMMAND ${TW_FUZZ_BINARY_DIR}/page_file_fuzzer -max_total_time=60 -max_len=600000 -timeout=10
           -print_final_stats=1 ${TW_FUZZ_BINARY_DIR}/page_corpus ${TW_FUZZ_BINARY_DIR}/page_seeds)
 set_tests_properties(fuzz.LoadCOL PROPERTIES LABELS fuzz TIMEOUT 240)
+
+# The MIDI file reader and the playback of what it accepts, for half a minute.
+add_test(NAME fuzz.ReadMidiFile
+  COMMAND ${TW_FUZZ_BINARY_DIR}/midi_fuzz -max_total_time=30 -max_len=65536 -timeout=10
+          -print_final_stats=1 ${TW_FUZZ_BINARY_DIR}/midi_corpus ${TW_FUZZ_BINARY_DIR}/midi_seeds)
+set_tests_properties(fuzz.ReadMidiFile PROPERTIES LABELS fuzz TIMEOUT 240)

@@ -6,7 +6,7 @@ set -euo pipefail
 RUN_PACKAGES=(
   cmake ninja-build g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-comfortaa
   libcairo2-dev libpango1.0-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
 )

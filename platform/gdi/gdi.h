@@ -2,6 +2,8 @@
 // 8-bit device-independent bitmaps.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/win/types.h"
 
 constexpr DWORD SRCCOPY = 0x00CC0020;
@@ -68,6 +70,21 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
 BOOL DeleteDC(HDC dc);
 int GetObjectA(HGDIOBJ object, int size, void* out);
+
+// Bitmaps, brushes and fonts are GDI objects; these let the program hand
+// them over as they are, without seeing how the objects are kept.
+HGDIOBJ AsGdiObject(HBITMAP bitmap);
+HGDIOBJ AsGdiObject(HBRUSH brush);
+HGDIOBJ AsGdiObject(HFONT font);
+inline HGDIOBJ SelectObject(HDC dc, HBITMAP bitmap) { return SelectObject(dc, AsGdiObject(bitmap)); }
+inline HGDIOBJ SelectObject(HDC dc, HBRUSH brush) { return SelectObject(dc, AsGdiObject(brush)); }
+inline HGDIOBJ SelectObject(HDC dc, HFONT font) { return SelectObject(dc, AsGdiObject(font)); }
+inline BOOL DeleteObject(HBITMAP bitmap) { return DeleteObject(AsGdiObject(bitmap)); }
+inline BOOL DeleteObject(HBRUSH brush) { return DeleteObject(AsGdiObject(brush)); }
+inline BOOL DeleteObject(HFONT font) { return DeleteObject(AsGdiObject(font)); }
+inline int GetObjectA(HBITMAP bitmap, int size, void* out) { return GetObjectA(AsGdiObject(bitmap), size, out); }
+inline HGDIOBJ SelectObject(HDC dc, std::nullptr_t) { return SelectObject(dc, HGDIOBJ{}); }
+inline BOOL DeleteObject(std::nullptr_t) { return DeleteObject(HGDIOBJ{}); }
 
 // Only SRCCOPY; clipped to the destination's clip and the source's surface.
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);

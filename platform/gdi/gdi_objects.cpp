@@ -258,3 +258,7 @@ HGDIOBJ GetStockObject(int which) {
         default: return nullptr;
     }
 }
+
+HGDIOBJ AsGdiObject(HBITMAP bitmap) { return bitmap; }
+HGDIOBJ AsGdiObject(HBRUSH brush) { return brush; }
+HGDIOBJ AsGdiObject(HFONT font) { return font; }

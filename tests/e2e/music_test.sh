@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The music: the program's audio output sounds within 2 s of its window showing, falls silent when another
+# window takes the focus, and sounds again when the program gets the focus back. SDL's disk audio driver
+# records the output; sox measures it.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+start_xvfb
+for tool in sox xmessage; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh test installs it)"
+done
+
+music=$(dirname "$E2E_BINARY")/data/tintwell17.mid
+[[ -f $music ]] || fail "no music file at $music (the build writes it)"
+cp "$music" "$E2E_WORK/"
+
+export SDL_AUDIODRIVER=disk
+export SDL_DISKAUDIOFILE=$E2E_OUT/audio.raw
+rm -f "$SDL_DISKAUDIOFILE"
+readonly FRAME_BYTES=8 # 32-bit float stereo
+
+audio_bytes() {
+  local bytes
+  bytes=$(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0)
+  echo $((bytes / FRAME_BYTES * FRAME_BYTES))
+}
+
+# The loudest sample of the recording from byte $1 to byte $2.
+loudest() {
+  tail -c +$(($1 + 1)) "$SDL_DISKAUDIOFILE" | head -c $(($2 - $1)) >"$E2E_TMP/part.raw"
+  sox -t raw -r 48000 -e floating-point -b 32 -c 2 "$E2E_TMP/part.raw" -n stat 2>&1 |
+    awk '/^Maximum amplitude/ { print $3 }'
+}
+
+is_above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# Audio from byte $1 on, $2 seconds of it as the program plays it.
+listen() {
+  local from=$1
+  sleep "$2"
+  loudest "$from" "$(audio_bytes)"
+}
+
+start_tintwell
+wait_for_window "$TW_PID"
+first=$(listen 0 2)
+[[ -n $first ]] || fail "no audio within 2 s of the window showing"
+is_above "$first" 0.01 || fail "the audio is silent for 2 s after the window showed (loudest sample $first)"
+
+# There is no window manager to move the focus: another window takes it.
+xmessage -geometry 200x60+1000+900 elsewhere &
+E2E_PIDS+=("$!")
+other=$(timeout 10 xdotool search --sync --name '^xmessage$' | head -n 1)
+[[ -n $other ]] || fail "the other window did not show"
+xdotool windowfocus --sync "$other"
+sleep 0.5 # what was already in the device's buffer plays out
+away=$(listen "$(audio_bytes)" 1.5)
+is_above "$away" 0.0001 && fail "the music plays on without the focus (loudest sample $away)"
+
+xdotool windowfocus --sync "$WINDOW_ID"
+back=$(listen "$(audio_bytes)" 2)
+is_above "$back" 0.01 || fail "the music does not come back with the focus (loudest sample $back)"
+
+kill -0 "$TW_PID" 2>/dev/null || fail "the program ended"
+echo "PASS: loudest sample $first at the start, $away without the focus, $back with it again"
