@@ -167,7 +167,9 @@ TEST_F(MidiFileReader, AcceptsWhatTheWalkAllows) {
         ASSERT_EQ(Message(c.bytes), "accepted") << c.what;
         EXPECT_EQ(m_song.trackCount, c.tracks) << c.what;
         EXPECT_EQ(m_song.tempo, 500000) << c.what;
-        if (c.tracks > 0) EXPECT_EQ(m_song.tracks[0].ticks, c.ticksOfFirst) << c.what;
+        if (c.tracks > 0) {
+            EXPECT_EQ(m_song.tracks[0].ticks, c.ticksOfFirst) << c.what;
+        }
     }
 }
 

@@ -3,8 +3,10 @@
 // advance, tempo changes, restarts, the loop, and songs at the edges.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/midi_sequencer.h"
@@ -303,6 +305,49 @@ TEST_F(Sequencer, PlaysSongsAtTheEdgesSafely) {
         EXPECT_EQ(Count(Kind::Reset), c.resets) << c.what;
         EXPECT_EQ(sequencer.Tempo(), 500000) << c.what;
     }
+}
+
+// A timer thread runs periods all the while; the UI thread opens, loads and
+// closes over and over, sometimes while the song reloads at its end, and
+// sometimes opens the device while a song already plays without one. Once
+// CloseDevice returns nothing is sent any more. (The ThreadSanitizer build
+// runs this too.)
+TEST_F(Sequencer, NoPeriodRunsWhileTheUiThreadChangesTheSongOrTheDevice) {
+    Bytes notes;
+    for (int i = 0; i < 20; ++i) smf::Append(notes, At(6, {0x90, static_cast<uint8_t>(0x30 + i), 0x40}));
+    smf::Append(notes, smf::kEndOfTrack);
+    const std::string path = Write(smf::File(0, 500, {notes}));  // 120 ms long
+    auto& clock = platform::headless::TheVirtualClock();
+    std::atomic<bool> stop{false};
+    std::thread timerThread([&] {
+        while (!stop) {
+            clock.Advance(1);
+            platform::headless::RunDueTimerPeriods();
+        }
+    });
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool deviceLate = round % 3 == 0;
+        HeadlessMidi().RefuseOpen(0, deviceLate);
+        m_sequencer.OpenDevice(nullptr);
+        m_sequencer.LoadMidiFile(path.c_str());
+        if (deviceLate) {
+            HeadlessMidi().RefuseOpen(0, false);
+            m_sequencer.OpenDevice(nullptr);
+            ASSERT_TRUE(m_sequencer.HasDevice());
+        }
+        const uint64_t loaded = Now();
+        while (Now() < loaded + 30 + (round % 4) * 50) std::this_thread::yield();
+        m_sequencer.CloseDevice();
+        ASSERT_EQ(m_sequencer.Playing(), 0);
+        const size_t closed = HeadlessMidi().Records().size();
+        const uint64_t at = Now();
+        while (Now() < at + 20) std::this_thread::yield();
+        ASSERT_EQ(HeadlessMidi().Records().size(), closed) << "sent after the close, round " << round;
+    }
+    stop = true;
+    timerThread.join();
+    EXPECT_GT(Count(Kind::Reset), 2 * kRounds) << "the song also looped";
 }
 
 }  // namespace

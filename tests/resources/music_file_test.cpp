@@ -3,6 +3,7 @@
 // percussion on channel 10, that loops with nothing cut off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -55,7 +56,10 @@ TEST(ShippedMusic, PlaysOneToTwoMinutesForABandAndLoopsWithNothingCutOff) {
             if (status == 0xC0) programs[channel] = key;
             if (status == 0x90 && velocity > 0) {
                 sounding.insert(channel * 128 + key);
-                if (channel == 9) ++drumNotes, loudestDrum = std::max(loudestDrum, velocity);
+                if (channel == 9) {
+                    ++drumNotes;
+                    loudestDrum = std::max(loudestDrum, velocity);
+                }
             }
             if (status == 0x80 || (status == 0x90 && velocity == 0)) sounding.erase(channel * 128 + key);
         }

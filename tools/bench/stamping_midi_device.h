@@ -22,13 +22,14 @@ inline int64_t MonotonicUs() {
 
 class StampingMidiDevice final : public platform::MidiOutputDevice {
 public:
-    StampingMidiDevice() { m_messages.reserve(1 << 20); }
+    // `now` gives the stamp in microseconds; the monotonic clock by default.
+    explicit StampingMidiDevice(int64_t (*now)() = MonotonicUs) : m_now(now) { m_messages.reserve(1 << 20); }
     std::string Name() override { return "Stamping device"; }
     WORD Technology() override { return MOD_MIDIPORT; }
     MMRESULT Open() override { return MMSYSERR_NOERROR; }
     void Send(DWORD message) override {
         std::lock_guard lock(m_lock);
-        m_messages.push_back({message, MonotonicUs()});
+        m_messages.push_back({message, m_now()});
     }
     void Reset() override {}
     void Close() override {}
@@ -42,15 +43,17 @@ public:
     }
 
 private:
+    int64_t (*m_now)();
     std::mutex m_lock;
     std::vector<StampedMessage> m_messages;
 };
 
 class StampingMidiDevices final : public platform::MidiDeviceList {
 public:
+    explicit StampingMidiDevices(int64_t (*now)() = MonotonicUs) : device(std::make_shared<StampingMidiDevice>(now)) {}
     void Refresh() override {}
     int Count() override { return 1; }
     std::shared_ptr<platform::MidiOutputDevice> Device(int) override { return device; }
 
-    std::shared_ptr<StampingMidiDevice> device = std::make_shared<StampingMidiDevice>();
+    std::shared_ptr<StampingMidiDevice> device;
 };

@@ -1,5 +1,5 @@
-// The real audio stream on SDL2's audio device: 32-bit float stereo at the
-// device's rate, 512 frames a buffer.
+// The real audio stream on SDL2's audio device: 32-bit float stereo at 44.1
+// or 48 kHz, 512 frames a buffer.
 #include "platform/audio/backends/sdl/sdl_audio_output.h"
 
 #include <SDL.h>
@@ -28,9 +28,14 @@ public:
         want.samples = audio::kLargestBuffer;
         want.callback = Fill;
         SDL_AudioSpec have{};
-        // SDL converts to what the device takes; only the rate is the
-        // device's own, so nothing is resampled twice.
+        // SDL converts to what the device takes. The device's own rate, when
+        // it is one of the two usual ones, saves resampling; any other and
+        // SDL resamples from ours.
         m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (m_device != 0 && have.freq != 44100 && have.freq != 48000) {
+            SDL_CloseAudioDevice(m_device);
+            m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        }
         if (m_device == 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return {};

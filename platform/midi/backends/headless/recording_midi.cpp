@@ -45,9 +45,10 @@ void RecordingMidiDevices::SetDevices(const std::vector<std::string>& names) {
         m_devices.push_back(std::make_shared<RecordingDevice>(*this, static_cast<int>(i), names[i]));
 }
 
-void RecordingMidiDevices::RefuseOpen(int index) {
+void RecordingMidiDevices::RefuseOpen(int index, bool refuse) {
     std::lock_guard lock(m_lock);
-    m_refused.push_back(index);
+    m_refused.erase(std::remove(m_refused.begin(), m_refused.end(), index), m_refused.end());
+    if (refuse) m_refused.push_back(index);
 }
 
 std::vector<MidiRecord> RecordingMidiDevices::Records() {

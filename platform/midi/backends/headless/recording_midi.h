@@ -27,8 +27,8 @@ public:
     // the built-in synthesizer.
     void SetDevices(const std::vector<std::string>& names);
     // Opening the device at `index` fails, as a synthesizer without a
-    // soundfont does.
-    void RefuseOpen(int index);
+    // soundfont does; or, with false, works again.
+    void RefuseOpen(int index, bool refuse = true);
     std::vector<MidiRecord> Records();
     // The short messages alone, in order.
     std::vector<DWORD> Messages();

@@ -3,6 +3,9 @@
 // and is joined at exit.
 #include "platform/mmtimer/backends/posix/timer_thread.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -43,6 +46,11 @@ public:
 
 private:
     void Run() {
+        // Ahead of the ordinary threads where the machine lets us, as a
+        // multimedia timer is; where it does not, at the ordinary priority.
+        sched_param priority{};
+        priority.sched_priority = sched_get_priority_min(SCHED_FIFO);
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
         for (;;) {
             const uint64_t next = RunDuePeriods(NowUs(), kMaxLateUs);
             std::unique_lock lock(m_lock);
