@@ -8,6 +8,7 @@
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/resources.h"
+#include "screen/control_bitmaps.h"
 
 namespace {
 LPDIRECTDRAW directDraw = nullptr;
@@ -90,6 +91,7 @@ LRESULT OnDestroy(HWND window) {
     DestroyCursor(editCursor);
     editCursor = nullptr;
     KillTimer(window, kStartUpTimer);
+    DeleteControlBitmaps();
     LeaveFullScreen();
     PostQuitMessage(0);
     return 0;

@@ -7,6 +7,8 @@
 #include "page/page_counter.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
+#include "screen/colour_picker.h"
+#include "screen/control_tables.h"
 
 int32_t ScreenState = Intro;
 int32_t endingScreenUp = 0;
@@ -42,4 +44,6 @@ void ResetShellState() {
     ResetLoadPages();
     ResetMusic();
     ResetPageCounter();
+    ResetControlTables();
+    ResetSelection();
 }

@@ -9,7 +9,14 @@
 #include "page/first_load.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
+#include "page/page_navigation.h"
 #include "platform/kernel/kernel.h"
+#include "screen/button_drawing.h"
+#include "screen/coloring_screen.h"
+#include "screen/colour_picker.h"
+#include "screen/control_tables.h"
+#include "screen/intro_screen.h"
+#include "screen/main_controls.h"
 
 namespace {
 
@@ -22,7 +29,8 @@ void FlashButton(HWND button) {
 }
 
 void FlashAndPost(HWND window, int id, bool extraWait) {
-    FlashButton(GetDlgItem(window, id));
+    const ButtonSpec* row = FindMainButton(id);
+    FlashButton(row ? row->window : nullptr);
     if (extraWait) Sleep(kFlashMs);
     PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
 }
@@ -76,9 +84,11 @@ LRESULT OnOk(HWND window) {
 
 LRESULT OnPaint(HWND window) {
     PAINTSTRUCT ps;
-    BeginPaint(window, &ps);
+    HDC paintDC = BeginPaint(window, &ps);
     if (ScreenState == Coloring) {
+        DestroyIntroControls();
         EnableWindow(window, FALSE);
+        ComposeColoringScreen(paintDC);
         EnableWindow(window, TRUE);
         FlushInput(window);
         SetFocus(window);
@@ -87,6 +97,7 @@ LRESULT OnPaint(HWND window) {
         ScreenState = IntroShown;
         PostMessageA(window, MSG_CREATE_INTRO_CONTROLS, 0, 0);
     }
+    if (ScreenState != Coloring) IntroScreen{paintDC};
     EndPaint(window, &ps);
     if (ScreenState == Entering) {
         ScreenState = Coloring;
@@ -100,11 +111,16 @@ LRESULT OnPaint(HWND window) {
 }
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-    switch (LOWORD(wParam)) {
+    const int id = LOWORD(wParam);
+    if (id >= ID_GROUP_FIRST && id < ID_GROUP_FIRST + kGroupCount) return SelectGroup(id);
+    if (id >= ID_SWATCH_FIRST && id < ID_SWATCH_FIRST + kSwatchCount) return SelectSwatch(id);
+    switch (id) {
         case ID_QUIT:
             StopAndSavePage(window);
             PostMessageA(window, WM_CLOSE, 0, 0);
             return 0;
+        case ID_PREV_PAGE: return OnPreviousPage(window);
+        case ID_NEXT_PAGE: return OnNextPage(window);
         case ID_OK: return OnOk(window);
         default: return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
@@ -167,15 +183,11 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             SetCursor(currentCursor);
             SetFocus(window);
             return TRUE;
+        case WM_DRAWITEM: return DrawButtonItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         case WM_KEYDOWN: return OnKeyDown(window, wParam);
         case WM_TIMER: return 0;
-        case MSG_CREATE_MAIN_CONTROLS:
-            // The coloring screen's controls are made here; making them ends
-            // with this invalidation, which brings the paint that composes
-            // the coloring screen and enables the window again.
-            InvalidateRect(window, nullptr, FALSE);
-            return 0;
-        case MSG_CREATE_INTRO_CONTROLS: return 0;
+        case MSG_CREATE_MAIN_CONTROLS: return CreateMainControls(window);
+        case MSG_CREATE_INTRO_CONTROLS: return CreateIntroControls(window);
         default: break;
     }
     if (endingScreenUp) {

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "screen/control_tables.h"
 #include "tests/app/running_program.h"
 
 namespace {
@@ -14,16 +15,13 @@ struct Sleep {
 
 class ScreenStates : public RunningProgram {
 protected:
-    // A stand-in for one of the coloring screen's buttons, so that a flash
-    // can be watched.
-    HWND AddButton(int id) {
-        return CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 10, 10, 40, 40, MainWindow(),
-                               reinterpret_cast<void*>(intptr_t{id}), nullptr, nullptr);
-    }
+    static HWND Button(int id) { return FindMainButton(id)->window; }
 
-    void WatchSleeps(HWND button) {
-        Clock().SetSleepObserver([this, button](uint32_t ms) {
-            bool pressed = (SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    // Notes each sleep and whether the button with this id shows pressed
+    // meanwhile; the button is looked up then, as it may not exist yet.
+    void WatchSleeps(int id) {
+        Clock().SetSleepObserver([this, id](uint32_t ms) {
+            bool pressed = (SendMessageA(Button(id), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
             m_sleeps.push_back(Sleep{ms, pressed});
         });
     }
@@ -83,13 +81,14 @@ TEST_F(ScreenStates, PrinterDataThatExistsIsKept) {
 
 TEST_F(ScreenStates, OkFlashesForEnterOnTheIntroScreenOnly) {
     Start();
-    HWND ok = AddButton(ID_OK);
-    WatchSleeps(ok);
+    HWND ok = Button(ID_OK);
+    ASSERT_TRUE(IsWindow(ok));
+    WatchSleeps(ID_OK);
     Key(VK_RETURN, '\r');
     ASSERT_EQ(m_sleeps.size(), 1u);
     EXPECT_EQ(m_sleeps[0].ms, 125u);
     EXPECT_TRUE(m_sleeps[0].pressed);
-    EXPECT_FALSE(SendMessageA(ok, BM_GETSTATE, 0, 0) & BST_PUSHED);
+    EXPECT_FALSE(IsWindow(ok)) << "the coloring screen takes the OK button away";
 
     m_sleeps.clear();
     Key(VK_RETURN, '\r');
@@ -114,8 +113,7 @@ TEST_F(ScreenStates, LettersAndPageKeysActOnlyOnTheColoringScreen) {
         SetUp();
         m_sleeps.clear();
         Start();
-        HWND button = AddButton(c.button);
-        WatchSleeps(button);
+        WatchSleeps(c.button);
         Key(c.key, c.character);
         EXPECT_TRUE(m_sleeps.empty()) << "nothing happens on the intro screen";
         EXPECT_EQ(ScreenState, IntroShown);
@@ -127,7 +125,7 @@ TEST_F(ScreenStates, LettersAndPageKeysActOnlyOnTheColoringScreen) {
         ASSERT_EQ(m_sleeps.size(), 1u);
         EXPECT_EQ(m_sleeps[0].ms, 125u);
         EXPECT_TRUE(m_sleeps[0].pressed) << "the button shows pressed while the flash waits";
-        EXPECT_FALSE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
+        EXPECT_FALSE(SendMessageA(Button(c.button), BM_GETSTATE, 0, 0) & BST_PUSHED);
         EXPECT_GE(Clock().NowMs() - before, 125u);
         EXPECT_TRUE(IsWindow(MainWindow()));
     }
@@ -136,8 +134,7 @@ TEST_F(ScreenStates, LettersAndPageKeysActOnlyOnTheColoringScreen) {
 TEST_F(ScreenStates, QuitWaitsAgainAfterTheReleaseThenCloses) {
     Start();
     EnterColoring();
-    HWND quit = AddButton(ID_QUIT);
-    WatchSleeps(quit);
+    WatchSleeps(ID_QUIT);
     Screen().PressKey('Q', 'q');
     EXPECT_EQ(Finish(), 0);
     ASSERT_EQ(m_sleeps.size(), 2u);

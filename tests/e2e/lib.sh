@@ -62,14 +62,16 @@ e2e_cleanup() {
   exit "$status"
 }
 
-# Starts an X server on a display number it picks itself, so tests can run side by side.
+# Starts an X server on a display number it picks itself, so tests can run side by side. $1, when given, is
+# the screen as WIDTHxHEIGHTxDEPTH; 1024x768x24 shows the program's screen pixel for pixel.
 start_xvfb() {
+  local screen=${1:-1280x1024x24}
   local tool
   for tool in Xvfb xdpyinfo xdotool xwininfo import convert; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh test installs it)"
   done
   local display_file=$E2E_TMP/display
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$E2E_OUT/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>"$E2E_OUT/xvfb.log" &
   E2E_XVFB_PID=$!
   local tries
   for ((tries = 0; tries < 100; tries++)); do

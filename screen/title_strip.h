@@ -1,0 +1,9 @@
+// The title under the drawing area: one strip of the "Titles" bitmap.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gdi/gdi.h"
+
+// Strip `titleIndex` (rows 40 t to 40 t + 39 of hbmTitles) to (414, 705) of `target`.
+void DrawTitleStrip(HDC target, int32_t titleIndex);
