@@ -48,6 +48,8 @@ wait_for_sound() {
   local from=$1 level=0 waited
   for ((waited = 1; waited <= 20; waited++)); do
     sleep 0.5
+    # The recording may not have started yet.
+    (($(audio_bytes) > from)) || continue
     level=$(loudest "$from" "$(audio_bytes)")
     [[ -n $level ]] && is_above "$level" 0.01 && break
   done
