@@ -3,12 +3,14 @@
 
 #include "app/shell_state.h"
 #include "app/single_instance.h"
+#include "audio/sound_bank.h"
 #include "diag/log.h"
 #include "page/load_pages.h"
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/resources.h"
 #include "screen/control_bitmaps.h"
+#include "screen/dialog_tables.h"
 
 namespace {
 LPDIRECTDRAW directDraw = nullptr;
@@ -31,10 +33,12 @@ HWND CreateMainWindow(HINSTANCE instance, int show) {
     if (!window) return nullptr;
     singleInstanceGuard.StoreSharedMainWindow();
     EnterFullScreen(window);
+    ConnectDialogItemTables();
 
     hbmTopBottomBorder = LoadImageA(instance, "TopBottomBorder", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
     hbmLeftRightBorder = LoadImageA(instance, "LeftRightBorder", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
     hbmTitles = LoadImageA(instance, "Titles", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+    LoadSounds(instance);
 
     if (!SetTimer(window, kStartUpTimer, kStartUpTimerPeriodMs, nullptr)) {
         const char* caption = LoadResourceString(1, 1);

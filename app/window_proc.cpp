@@ -6,15 +6,19 @@
 #include "app/shell_state.h"
 #include "audio/music_player.h"
 #include "diag/log.h"
+#include "page/clear_page.h"
 #include "page/first_load.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
 #include "page/page_navigation.h"
+#include "page/region_fill.h"
 #include "platform/kernel/kernel.h"
 #include "screen/button_drawing.h"
 #include "screen/coloring_screen.h"
 #include "screen/colour_picker.h"
 #include "screen/control_tables.h"
+#include "screen/dialog_tables.h"
+#include "screen/dialogs.h"
 #include "screen/intro_screen.h"
 #include "screen/main_controls.h"
 
@@ -119,9 +123,14 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
             StopAndSavePage(window);
             PostMessageA(window, WM_CLOSE, 0, 0);
             return 0;
+        case ID_CLEAR: return OnClear(window);
         case ID_PREV_PAGE: return OnPreviousPage(window);
         case ID_NEXT_PAGE: return OnNextPage(window);
         case ID_OK: return OnOk(window);
+        case ID_INFO:
+            ShowTemplateDialog(window, DIALOG_ABOUT, AboutDialogProc);
+            SetFocus(window);
+            return 1;
         default: return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
 }
@@ -175,7 +184,13 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_KILLFOCUS: return 0;
         case WM_PAINT: return OnPaint(window);
         case WM_CLOSE:
+            // A second close request while the ending screen is up passes it.
+            if (endingScreenUp) {
+                CloseEndingScreen();
+                return 0;
+            }
             if (ScreenState == Coloring) StopAndSavePage(window);
+            ShowTemplateDialog(window, DIALOG_ENDING, EndingDialogProc);
             DestroyWindow(window);
             return 0;
         case WM_ACTIVATEAPP: musicPlayer.OnActivateApp(wParam, window); return 0;
@@ -200,6 +215,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_MOUSEMOVE:
             if (GetFocus() != window) SetFocus(window);
             return OnMouseMove(window, lParam);
+        case WM_LBUTTONDOWN: return OnLButtonDown(window, message, wParam, lParam);
         default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -47,6 +47,15 @@ public:
     // DrawPicDib straight onto the window, outside its paint cycle.
     int32_t RedrawPicDib(HWND window);
 
+    // 1 when a fill may start at page point (x, y): on the page, not outline
+    // and not already `colour`.
+    int32_t IsPointOnDIBFillLocation(int32_t x, int32_t y, int32_t colour);
+    // The animated fill of the region at (x, y) with `colour`.
+    void FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colour);
+    // The animated clear of the whole page to blank paper; 0 when memory ran
+    // out before the wave covered the page.
+    int32_t ClearPicDib(HWND window);
+
     // The blank flag, bfReserved1 of the file header: saved with the page.
     uint16_t IsPageBlank() const;
     void MarkPageBlank();

@@ -2,6 +2,7 @@
 #include "screen/colour_picker.h"
 
 #include "app/shell_state.h"
+#include "audio/sound_bank.h"
 #include "screen/control_tables.h"
 
 namespace {
@@ -35,6 +36,7 @@ LRESULT SelectGroup(int id) {
     int group = id - ID_GROUP_FIRST;
     if (group < 0 || group >= kGroupCount) return 0;
     int previous = currentGroup - ID_GROUP_FIRST;
+    PlayOnce(SOUND_COLOR_CLICK);
     currentGroup = id;
     groupBase = kSwatchCount * group;
     currentColor = ColorOf(groupBase, currentSwatch);
@@ -47,6 +49,7 @@ LRESULT SelectSwatch(int id) {
     int swatch = id - ID_SWATCH_FIRST;
     if (swatch < 0 || swatch >= kSwatchCount) return 0;
     int previous = currentSwatch - ID_SWATCH_FIRST;
+    PlayOnce(SOUND_COLOR_CLICK);
     currentSwatch = id;
     currentColor = ColorOf(groupBase, currentSwatch);
     Redraw(swatchButtons[previous].window);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/framebuffer.h"
@@ -28,9 +29,13 @@ struct BrushObject : GdiObject {
     bool hollow = false;  // NULL_BRUSH paints nothing
 };
 
-// Fonts are filled in by CreateFont; until then only the stock font exists.
+// A font as CreateFontA asked for it; the rasterizer finds the face when
+// text is drawn. The stock system font has an empty face.
 struct FontObject : GdiObject {
     FontObject() : GdiObject(Kind::Font) {}
+    std::string face;
+    int pixelHeight = 16;  // height of the character cell
+    bool bold = false;
 };
 
 struct DeviceContext {
@@ -58,6 +63,10 @@ namespace platform::gdi {
 HDC CreateSurfaceDC(HWND window, Framebuffer* surface, POINT origin, std::vector<RECT> clip,
                     std::function<void(const RECT&)> onDraw);
 void DestroySurfaceDC(HDC dc);
+
+// Counts an object that a constructor of the GDI made, so that SelectObject,
+// DeleteObject and CountLiveObjects know it.
+void AdoptObject(GdiObject* object);
 
 // The pixels of a bitmap, for backends and tests.
 Framebuffer* BitmapSurface(HBITMAP bitmap);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/win/types.h"
 
@@ -108,3 +109,35 @@ constexpr int WHITE_BRUSH = 0;
 constexpr int NULL_BRUSH = 5;
 constexpr int SYSTEM_FONT = 13;
 HGDIOBJ GetStockObject(int which);
+
+// Fonts. The height is the cell height in pixels, negative or positive
+// alike; weight 0 is the normal weight, FW_BOLD and above bold. The face is
+// found by the text rasterizer when text is drawn. Null for a face of
+// LF_FACESIZE characters or more, or a height over 1000 pixels.
+constexpr int FW_DONTCARE = 0;
+constexpr int FW_NORMAL = 400;
+constexpr int FW_BOLD = 700;
+constexpr int LF_FACESIZE = 32;
+constexpr DWORD DEFAULT_CHARSET = 1;
+constexpr DWORD OUT_DEFAULT_PRECIS = 0;
+constexpr DWORD CLIP_DEFAULT_PRECIS = 0;
+constexpr DWORD DEFAULT_QUALITY = 0;
+constexpr DWORD DEFAULT_PITCH = 0;
+constexpr DWORD FF_DONTCARE = 0;
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                  DWORD quality, DWORD pitchAndFamily, LPCSTR face);
+// The face a font was made with ("" for the system font), for tests and the
+// window system; empty for anything that is not a live font.
+std::string FontFaceOf(HGDIOBJ font);
+
+// Text in the DC's font, colour and background mode (OPAQUE fills the
+// text's cell with the background colour first).
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+COLORREF SetTextColor(HDC dc, COLORREF color);
+COLORREF GetTextColor(HDC dc);
+COLORREF SetBkColor(HDC dc, COLORREF color);
+int SetBkMode(HDC dc, int mode);
+int GetBkMode(HDC dc);
+BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);

@@ -275,6 +275,15 @@ HGDIOBJ GetStockObject(int which) {
     }
 }
 
+namespace platform::gdi {
+
+void AdoptObject(GdiObject* object) {
+    std::lock_guard lock(Live().mutex);
+    Live().objects.insert(object);
+}
+
+}  // namespace platform::gdi
+
 HGDIOBJ AsGdiObject(HBITMAP bitmap) { return bitmap; }
 HGDIOBJ AsGdiObject(HBRUSH brush) { return brush; }
 HGDIOBJ AsGdiObject(HFONT font) { return font; }

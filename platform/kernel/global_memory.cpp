@@ -1,6 +1,8 @@
 // Global memory blocks: GlobalAlloc, GlobalLock, GlobalUnlock, GlobalFree, GlobalSize.
+#include <atomic>
 #include <cstdlib>
 
+#include "platform/kernel/global_memory_testing.h"
 #include "platform/kernel/handle_registry.h"
 #include "platform/kernel/kernel.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr size_t kLargestBlock = size_t{1} << 30;
 
+std::atomic<bool> failAllocations{false};
+
 platform::HandleRegistry<GlobalBlock>& LiveBlocks() {
     static platform::HandleRegistry<GlobalBlock> blocks;
     return blocks;
@@ -21,12 +25,14 @@ platform::HandleRegistry<GlobalBlock>& LiveBlocks() {
 
 }  // namespace
 
+void platform::FailGlobalAllocForTesting(bool fail) { failAllocations = fail; }
+
 HGLOBAL GlobalAlloc(UINT flags, size_t bytes) {
     if ((flags & ~(GMEM_MOVEABLE | GMEM_ZEROINIT)) != 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    if (bytes > kLargestBlock) {
+    if (bytes > kLargestBlock || failAllocations) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

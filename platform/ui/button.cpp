@@ -126,6 +126,7 @@ void RegisterBuiltInClasses() {
     wc.lpszClassName = "button";
     RegisterClassExA(&wc);
     RegisterMessageBoxClass();
+    RegisterDialogClass();
 }
 
 }  // namespace platform::ui

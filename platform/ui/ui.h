@@ -38,6 +38,8 @@ constexpr UINT WM_KEYLAST = 0x0108;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
+constexpr UINT WM_CTLCOLORDLG = 0x0136;
+constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 constexpr UINT WM_MOUSEFIRST = 0x0200;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
@@ -274,3 +276,23 @@ BOOL KillTimer(HWND window, UINT_PTR id);
 // Message boxes and beeps.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 BOOL MessageBeep(UINT type);
+
+// Dialogs made from an in-memory template: the DLGTEMPLATE header (style,
+// extended style, item count, x, y, cx, cy), the menu, class and caption
+// strings, the point size and face when the style has DS_SETFONT, then each
+// item on a 4-byte boundary (style, extended style, x, y, cx, cy, id, class,
+// text, creation-data size and data). Strings are UTF-16 with a zero, or
+// 0xFFFF and an ordinal. Positions and sizes are dialog units: a quarter of
+// the base width and an eighth of the base height.
+constexpr DWORD DS_SETFONT = 0x40;
+using DLGPROC = intptr_t (*)(HWND, UINT, WPARAM, LPARAM);
+// The dialog base units, width in the low word and height in the high word.
+LONG GetDialogBaseUnits();
+// Runs a modal dialog from the template in the block: the owner is disabled
+// while it runs, Enter sends IDOK and Escape IDCANCEL to the procedure, and
+// the result is what EndDialog was given. -1 (last error
+// ERROR_INVALID_PARAMETER) when the block does not hold a whole template or
+// the dialog cannot be made.
+intptr_t DialogBoxIndirectParamA(HINSTANCE instance, HGLOBAL templateBlock, HWND owner, DLGPROC procedure,
+                                 LPARAM initParam);
+BOOL EndDialog(HWND dialog, intptr_t result);

@@ -116,6 +116,7 @@ LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Built-in classes.
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void RegisterMessageBoxClass();
+void RegisterDialogClass();
 void RegisterBuiltInClasses();
 
 }  // namespace platform::ui

@@ -38,6 +38,8 @@ protected:
 
     void TearDown() override {
         if (m_ui.joinable()) {
+            // The second close passes the ending screen that the first one shows.
+            if (!m_exited) Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
             if (!m_exited) Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
             m_ui.join();
         }
@@ -77,6 +79,14 @@ protected:
     void MoveTo(int x, int y) {
         Screen().MoveMouse(x, y);
         Idle();
+    }
+
+    // Every close shows the ending screen: waits for it, then presses Enter
+    // on it as a child would.
+    void PassEndingScreen() {
+        Idle();
+        ASSERT_EQ(endingScreenUp, 1) << "the ending screen is up";
+        Screen().PressKey(VK_RETURN, '\r');
     }
 
     // From the intro screen to the coloring screen, as Enter does it.

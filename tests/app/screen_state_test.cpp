@@ -136,6 +136,7 @@ TEST_F(ScreenStates, QuitWaitsAgainAfterTheReleaseThenCloses) {
     EnterColoring();
     WatchSleeps(ID_QUIT);
     Screen().PressKey('Q', 'q');
+    PassEndingScreen();
     EXPECT_EQ(Finish(), 0);
     ASSERT_EQ(m_sleeps.size(), 2u);
     EXPECT_TRUE(m_sleeps[0].pressed);

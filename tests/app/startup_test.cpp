@@ -15,6 +15,7 @@ TEST_F(StartUp, CloseFromOutsideEndsWithCodeZeroAndGivesTheDisplayBack) {
     Start();
     ASSERT_TRUE(Screen().IsFullScreen());
     Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
+    PassEndingScreen();
     EXPECT_EQ(Finish(), 0);
     EXPECT_FALSE(Screen().IsFullScreen());
     EXPECT_EQ(MainWindow(), nullptr);
@@ -83,6 +84,7 @@ TEST_F(StartUp, ASecondCopyBringsTheFirstForwardAndEnds) {
 TEST_F(StartUp, AStartAfterTheFirstCopyEndedRunsNormally) {
     Start();
     Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
+    PassEndingScreen();
     ASSERT_EQ(Finish(), 0);
     platform::ui::ResetWindowSystem();
     ResetShellState();

@@ -93,6 +93,7 @@ TEST_F(Music, QuitStopsTheMusic) {
     RunTimersFor(10);
     HeadlessMidi().ClearRecords();
     Key('Q', 'q');
+    PassEndingScreen();
     EXPECT_EQ(Finish(), 0);
     const std::vector<Kind> kinds = Kinds();
     ASSERT_GE(kinds.size(), 2u);
@@ -104,6 +105,7 @@ TEST_F(Music, QuitStopsTheMusic) {
 TEST_F(Music, NoTimerOutlivesAProgramClosedFromOutside) {
     Start();
     Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
+    PassEndingScreen();
     EXPECT_EQ(Finish(), 0);
     EXPECT_EQ(midiSequencer.Playing(), 0);
     EXPECT_FALSE(midiSequencer.HasDevice());

@@ -69,6 +69,9 @@ crop swatch 844x588+90+90 page
 [[ $(differing tab swatch page) -eq 0 ]] || fail "the page changed when a swatch was clicked"
 
 xdotool key q
+sleep 1
+kill -0 "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
+xdotool key Return # passes the ending screen
 wait_exit "$TW_PID" 10
 [[ $EXIT_CODE -eq 0 ]] || fail "Q ended the program with code $EXIT_CODE"
 new_mtime=$(stat -c %Y "$page")

@@ -110,6 +110,7 @@ TEST_F(PageFileWiring, QuitAndCloseRequestsSaveThePageOnScreen) {
         } else {
             Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
         }
+        PassEndingScreen();
         EXPECT_EQ(Finish(), 0);
 
         Bytes expected = PageOf(c.saved);

@@ -9,19 +9,11 @@
 #include "screen/control_bitmaps.h"
 #include "screen/control_tables.h"
 #include "tests/app/running_program.h"
+#include "tests/support/resource_bitmap.h"
 
 namespace {
 
-// A bitmap of the resource pack, copied out so nothing of the program's own
-// loading is trusted.
-platform::Framebuffer Resource(LPCSTR name) {
-    HBITMAP bitmap = LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
-    EXPECT_NE(bitmap, nullptr) << "no bitmap resource";
-    if (!bitmap) return {};
-    platform::Framebuffer copy = *platform::gdi::BitmapSurface(bitmap);
-    DeleteObject(bitmap);
-    return copy;
-}
+platform::Framebuffer Resource(LPCSTR name) { return ResourceBitmap(name); }
 platform::Framebuffer Resource(int id) { return Resource(MAKEINTRESOURCEA(id)); }
 
 platform::Framebuffer GroupTab(int group) { return Resource(91 + group); }
@@ -237,6 +229,7 @@ TEST_F(ControlLooks, QuittingFreesTheControlBitmaps) {
     EnterColoring();
     const int during = platform::gdi::CountLiveObjects().bitmaps;
     Screen().PressKey('Q', 'q');
+    PassEndingScreen();
     EXPECT_EQ(Finish(), 0);
     EXPECT_GE(during - platform::gdi::CountLiveObjects().bitmaps, 6 * 2 + 8 + 224);
     for (HBITMAP bitmap : buttonUpBitmaps) EXPECT_EQ(bitmap, nullptr);

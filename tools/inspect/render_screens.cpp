@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         screen.PressKey(step.key, step.character);
         settled = screen.WaitUntilIdle() && WritePpm(out + "/" + step.file);
     }
+    // The second close passes the ending screen that the first one shows.
+    screen.Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
     screen.Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
     ui.join();
     if (!settled) std::fprintf(stderr, "the program did not settle\n");

@@ -8,6 +8,7 @@
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/midi/backends/headless/recording_midi.h"
 #include "platform/mmtimer/backends/headless/virtual_timer.h"
+#include "platform/sound/backends/headless/recorded_sounds.h"
 
 namespace platform::headless {
 
@@ -168,6 +169,7 @@ void InstallBackends() {
     audio::InstallAudioOutput(&HeadlessAudio());
     InstallMidiDevices(&HeadlessMidi());
     InstallTimerDriver(&VirtualTimer());
+    sound::InstallSoundOutput(&TheRecordedSounds());
 }
 
 }  // namespace platform::headless

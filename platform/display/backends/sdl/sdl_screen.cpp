@@ -8,6 +8,7 @@
 #include "platform/kernel/backends/posix/steady_clock.h"
 #include "platform/midi/backends/sdl/real_midi_devices.h"
 #include "platform/mmtimer/backends/posix/timer_thread.h"
+#include "platform/sound/stream_sound_output.h"
 
 namespace platform::sdl {
 
@@ -268,6 +269,7 @@ void InstallBackends() {
     audio::InstallAudioOutput(&SdlAudioOutput());
     InstallMidiDevices(&RealMidiDevices());
     InstallTimerDriver(&posix::TimerThread());
+    sound::InstallSoundOutput(&sound::TheStreamSoundOutput());
 }
 
 }  // namespace platform::sdl

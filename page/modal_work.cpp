@@ -1,0 +1,47 @@
+// The modal frame, the per-step pump and the tick pacing of the fill and the clear.
+#include "page/modal_work.h"
+
+#include "app/shell_state.h"
+#include "platform/kernel/kernel.h"
+
+void BeginModalWork(HWND window) {
+    currentCursor = waitCursor;
+    SetCursor(currentCursor);
+    EnableWindow(window, FALSE);
+}
+
+void EndModalWork(HWND window) {
+    EnableWindow(window, TRUE);
+    MSG msg;
+    while (PeekMessageA(&msg, window, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+    while (PeekMessageA(&msg, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+}
+
+void RestoreCursorAndFocus(HWND window) {
+    GetCursorPos(&lastMousePos);
+    PostMessageA(window, WM_MOUSEMOVE, 0,
+                 MAKELPARAM(static_cast<WORD>(lastMousePos.x), static_cast<WORD>(lastMousePos.y)));
+    SetFocus(window);
+}
+
+void PumpOneMessage() {
+    MSG msg;
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return;
+    if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+}
+
+uint32_t WaitForNextTick(uint32_t lastFrame) {
+    uint32_t now = GetTickCount();
+    while (now - lastFrame < 1) {
+        Sleep(1);
+        now = GetTickCount();
+    }
+    return now;
+}

@@ -1,0 +1,23 @@
+// The frame around the page animations, which run their own message pump
+// with the main window disabled: the wait cursor before, and afterwards the
+// input given meanwhile dropped and the cursor chosen anew.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ui/ui.h"
+
+// Wait cursor; window disabled.
+void BeginModalWork(HWND window);
+// Window enabled; queued keyboard and mouse input for it dropped.
+void EndModalWork(HWND window);
+// A mouse move at the pointer's place, so the cursor fits it; focus back.
+void RestoreCursorAndFocus(HWND window);
+
+// Handles one waiting message of the thread, if any. A quit request is put
+// back for the main loop rather than swallowed here.
+void PumpOneMessage();
+// Waits until GetTickCount differs from `lastFrame` and returns it: one
+// refresh per tick at most. Sleeps a millisecond at a time rather than
+// spinning.
+uint32_t WaitForNextTick(uint32_t lastFrame);

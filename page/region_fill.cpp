@@ -1,0 +1,94 @@
+// The region fill: a breadth-first wave from the pressed point, painted as
+// points are queued and shown a batch at a time, at most once per tick.
+#include "page/region_fill.h"
+
+#include "audio/no_repeat_picker.h"
+#include "audio/sound_bank.h"
+#include "diag/log.h"
+#include "page/load_pages.h"
+#include "page/modal_work.h"
+#include "page/point_queue.h"
+#include "platform/kernel/kernel.h"
+#include "screen/colour_picker.h"
+
+namespace {
+
+constexpr int32_t kBatchLimit = 2500;  // a refresh after every 2,501 points
+constexpr uint32_t kLoopDelayMs = 450;
+
+}  // namespace
+
+int32_t LoadPages::IsPointOnDIBFillLocation(int32_t x, int32_t y, int32_t colour) {
+    const int32_t w = m_bmp.bmiHeader.biWidth;
+    const int32_t h = m_bmp.bmiHeader.biHeight;
+    bool may = x >= 0 && y >= 0 && x < w && y < h && m_lpDib;
+    if (may) {
+        const BYTE pixel = m_lpDib[static_cast<size_t>(w) * (h - 1 - y) + x];
+        may = pixel != 0 && pixel != colour;
+    }
+    if (!may) LogMessage("LoadPages::IsPointOnDIBFillLocation NOT x %i y %i", x, y);
+    return may ? 1 : 0;
+}
+
+void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colour) {
+    const int32_t w = m_bmp.bmiHeader.biWidth;
+    const int32_t h = m_bmp.bmiHeader.biHeight;
+    PlayOnce(noRepeatPicker.Pick(SOUND_FILL_FIRST, SOUND_FILL_LAST));
+
+    bool loopStarted = false;
+    const uint32_t t0 = GetTickCount();
+    uint32_t lastFrame = t0;
+    const uint32_t loopTime = t0 + kLoopDelayMs;
+    int32_t batch = 0;
+
+    PointQueue queue(x, y);
+    // When a node cannot be had the wave stops where it is: what was painted
+    // stays painted and is shown, and the window comes back as usual.
+    bool outOfMemory = false;
+    auto visit = [&](int32_t nx, int32_t ny) {
+        BYTE& pixel = m_lpDib[static_cast<size_t>(w) * (h - 1 - ny) + nx];
+        if (pixel == 0 || pixel == colour || outOfMemory) return;
+        if (!queue.Push(nx, ny)) {
+            outOfMemory = true;
+            return;
+        }
+        pixel = static_cast<BYTE>(colour);
+    };
+    while (!queue.Empty() && !outOfMemory) {
+        const int32_t px = queue.FrontX();
+        const int32_t py = queue.FrontY();
+        if (py - 1 >= 0) visit(px, py - 1);
+        if (py + 1 < h) visit(px, py + 1);
+        if (px - 1 >= 0) visit(px - 1, py);
+        if (px + 1 < w) visit(px + 1, py);
+        queue.Pop();
+
+        if (++batch > kBatchLimit) {
+            batch = 0;
+            lastFrame = WaitForNextTick(lastFrame);
+            if (!loopStarted && lastFrame > loopTime) {
+                PlayLooped(SOUND_FILL_LOOP);
+                loopStarted = true;
+            }
+            RedrawPicDib(window);
+        }
+        PumpOneMessage();
+    }
+    if (outOfMemory) LogMessage("LoadPages::FillDIBLocation out of memory");
+    RedrawPicDib(window);
+    if (loopStarted) StopSounds();
+}
+
+LRESULT OnLButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
+    const auto position = static_cast<uintptr_t>(lParam);
+    const int32_t x = static_cast<int32_t>(LOWORD(position)) - kPageOrigin;
+    const int32_t y = static_cast<int32_t>(HIWORD(position)) - kPageOrigin;
+    LoadPages& page = GetLoadPages();
+    if (!page.IsPointOnDIBFillLocation(x, y, currentColor)) return 0;
+    BeginModalWork(window);
+    page.FillDIBLocation(window, x, y, currentColor);
+    EndModalWork(window);
+    page.MarkPageColored();
+    RestoreCursorAndFocus(window);
+    return 0;
+}

@@ -1,0 +1,9 @@
+// Lets tests make GlobalAlloc fail, as when the machine has no memory left.
+#pragma once
+
+namespace platform {
+
+// While set, every GlobalAlloc fails with ERROR_NOT_ENOUGH_MEMORY.
+void FailGlobalAllocForTesting(bool fail);
+
+}  // namespace platform

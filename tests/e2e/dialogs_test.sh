@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The about box and the ending screen on the real screen: I and the Info button show the about box and Enter
+# closes it; Q saves the page, shows the ending screen, and its button ends the program with code 0.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+start_xvfb 1024x768x24
+
+pages=$(dirname "$E2E_BINARY")/data/SaveTW17
+[[ -d $pages ]] || fail "no pages at $pages (the build writes them)"
+cp -r "$pages" "$E2E_WORK/"
+page=$E2E_WORK/SaveTW17/p0004.t17 # the first page, the one Q saves
+[[ -f $page ]] || fail "no first page at $page"
+touch -d '2001-01-01 00:00' "$page"
+old_mtime=$(stat -c %Y "$page")
+
+start_tintwell
+wait_for_window "$TW_PID"
+xdotool mousemove 500 400
+sleep 1
+xdotool key Return
+sleep 1.5
+
+# How many pixels of the WIDTHxHEIGHT+X+Y area $3 differ between screenshots $1 and $2.
+differing() {
+  convert "$E2E_OUT/$1.png" -crop "$3" +repage "$E2E_OUT/$1-area.png"
+  convert "$E2E_OUT/$2.png" -crop "$3" +repage "$E2E_OUT/$2-area.png"
+  compare -metric AE "$E2E_OUT/$1-area.png" "$E2E_OUT/$2-area.png" null: 2>&1 || true
+}
+about_area=360x360+332+204
+
+screenshot coloring >/dev/null
+for opener in key-i info-button; do
+  if [[ $opener == key-i ]]; then
+    xdotool key i
+  else
+    xdotool mousemove 949 45 click 1
+  fi
+  sleep 1
+  screenshot "about-$opener" >/dev/null
+  [[ $(differing coloring "about-$opener" $about_area) -gt 10000 ]] || fail "$opener showed no about box"
+  xdotool key Return
+  sleep 1
+  kill -0 "$TW_PID" 2>/dev/null || fail "the program ended when the about box closed"
+  screenshot "after-$opener" >/dev/null
+  [[ $(differing coloring "after-$opener" $about_area) -lt 2000 ]] ||
+    fail "the about box of $opener is still on the screen after Enter"
+  xdotool mousemove 500 400
+  sleep 0.5
+  echo "ok: $opener shows the about box and Enter closes it"
+done
+
+xdotool key q
+sleep 1
+kill -0 "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
+new_mtime=$(stat -c %Y "$page")
+((new_mtime > old_mtime)) || fail "the page was not saved before the ending screen (mtime $new_mtime)"
+screenshot ending >/dev/null
+[[ $(differing coloring ending 1024x768+0+0) -gt 100000 ]] || fail "Q showed no ending screen"
+xdotool mousemove 512 722 click 1
+wait_exit "$TW_PID" 2
+[[ $EXIT_CODE -eq 0 ]] || fail "the ending screen's button ended the program with code $EXIT_CODE"
+echo "PASS: I and Info show the about box, Enter closes it; Q saves, shows the ending screen, its button quits ($E2E_OUT)"
