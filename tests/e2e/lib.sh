@@ -148,3 +148,16 @@ screenshot() {
   echo "$file"
 }
 
+
+# Copies the shipped pages into the working folder. FIRST_PAGE is the page the program opens on and Q saves;
+# its time is set in the past so that a save shows in FIRST_PAGE_MTIME.
+seed_pages() {
+  local pages
+  pages=$(dirname "$E2E_BINARY")/data/SaveTW17
+  [[ -d $pages ]] || fail "no pages at $pages (the build writes them)"
+  cp -r "$pages" "$E2E_WORK/"
+  FIRST_PAGE=$E2E_WORK/SaveTW17/p0004.t17
+  [[ -f $FIRST_PAGE ]] || fail "no first page at $FIRST_PAGE"
+  touch -d '2001-01-01 00:00' "$FIRST_PAGE"
+  FIRST_PAGE_MTIME=$(stat -c %Y "$FIRST_PAGE")
+}

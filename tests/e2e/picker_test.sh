@@ -5,13 +5,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 start_xvfb 1024x768x24
 
-pages=$(dirname "$E2E_BINARY")/data/SaveTW17
-[[ -d $pages ]] || fail "no pages at $pages (the build writes them)"
-cp -r "$pages" "$E2E_WORK/"
-page=$E2E_WORK/SaveTW17/p0004.t17 # the first page, the one Q saves
-[[ -f $page ]] || fail "no first page at $page"
-touch -d '2001-01-01 00:00' "$page"
-old_mtime=$(stat -c %Y "$page")
+seed_pages
+page=$FIRST_PAGE
+old_mtime=$FIRST_PAGE_MTIME
 cp "$page" "$E2E_TMP/page-before"
 
 start_tintwell
