@@ -27,7 +27,8 @@ audio_bytes() {
 
 # The loudest sample of the recording from byte $1 to byte $2.
 loudest() {
-  tail -c +$(($1 + 1)) "$SDL_DISKAUDIOFILE" | head -c $(($2 - $1)) >"$E2E_TMP/part.raw"
+  # head first: the file keeps growing, and a tail cut short by head would die of SIGPIPE.
+  head -c "$2" "$SDL_DISKAUDIOFILE" | tail -c +$(($1 + 1)) >"$E2E_TMP/part.raw"
   sox -t raw -r 48000 -e floating-point -b 32 -c 2 "$E2E_TMP/part.raw" -n stat 2>&1 |
     awk '/^Maximum amplitude/ { print $3 }'
 }
