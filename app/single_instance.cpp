@@ -2,7 +2,7 @@
 // listens for later copies, which ask it to come forward and end.
 #include "app/single_instance.h"
 
-#include "platform/ui/inspect.h"
+#include "platform/ui/introspection.h"
 
 SingleInstanceGuard singleInstanceGuard;
 

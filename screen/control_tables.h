@@ -2,7 +2,7 @@
 // screen's OK, the colour-group tabs and the swatches.
 #pragma once
 
-#include "screen/button_spec.h"
+#include "screen/button_rows.h"
 
 constexpr int kMainButtonCount = 7;  // row 0 the intro screen's OK, rows 1-6 the coloring screen's
 constexpr int kGroupCount = 8;

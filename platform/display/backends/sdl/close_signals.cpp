@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/display/backends/sdl/sdl_screen.h"
-#include "platform/ui/inspect.h"
+#include "platform/ui/introspection.h"
 
 namespace platform::sdl {
 

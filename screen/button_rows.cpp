@@ -1,5 +1,5 @@
 // Making an owner-drawn push button from its table row.
-#include "screen/button_spec.h"
+#include "screen/button_rows.h"
 
 #include "platform/kernel/kernel.h"
 
