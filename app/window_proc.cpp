@@ -13,6 +13,7 @@
 #include "page/page_navigation.h"
 #include "page/region_fill.h"
 #include "platform/kernel/kernel.h"
+#include "print/cprinter.h"
 #include "screen/button_drawing.h"
 #include "screen/coloring_screen.h"
 #include "screen/colour_picker.h"
@@ -114,6 +115,13 @@ LRESULT OnPaint(HWND window) {
     return 0;
 }
 
+// The job runs while the printer object is made; it keeps nothing after.
+LRESULT OnPrint(HWND window) {
+    { CPrinter printer(window, kPrintDocumentName); }
+    SetFocus(window);
+    return 1;
+}
+
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     if (id >= ID_GROUP_FIRST && id < ID_GROUP_FIRST + kGroupCount) return SelectGroup(id);
@@ -127,6 +135,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         case ID_PREV_PAGE: return OnPreviousPage(window);
         case ID_NEXT_PAGE: return OnNextPage(window);
         case ID_OK: return OnOk(window);
+        case ID_PRINT: return OnPrint(window);
         case ID_INFO:
             ShowTemplateDialog(window, DIALOG_ABOUT, AboutDialogProc);
             SetFocus(window);

@@ -1,5 +1,6 @@
 // The program's log file, log.txt in the current folder, and the last error.
 #include "diag/log.h"
+#include "diag/log_testing.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -41,6 +42,8 @@ int LogStart() {
     LogMessage("Log file for Tintwell: %s\nTime Message", date);
     return 1;
 }
+
+void LogStopForTesting() { logOn.store(0); }
 
 void LogLastError() {
     const DWORD code = GetLastError();

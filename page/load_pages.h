@@ -56,6 +56,12 @@ public:
     // out before the wave covered the page.
     int32_t ClearPicDib(HWND window);
 
+    // Prints the page framed in black, blank paper as white, into the
+    // placed rectangle of the printer DC (origin in left and top, size in
+    // right and bottom). 1 when the drawing call was made; 0 when no page is
+    // loaded or the call failed.
+    int32_t PrintPicDibBottom(HDC printerDC, const RECT* placed);
+
     // The blank flag, bfReserved1 of the file header: saved with the page.
     uint16_t IsPageBlank() const;
     void MarkPageBlank();

@@ -9,6 +9,10 @@
 #include "platform/gdi/framebuffer.h"
 #include "platform/win/types.h"
 
+namespace platform::printing {
+struct PrinterState;
+}
+
 struct GdiObject {
     enum class Kind { Bitmap, Brush, Font };
     explicit GdiObject(Kind k) : kind(k) {}
@@ -39,13 +43,14 @@ struct FontObject : GdiObject {
 };
 
 struct DeviceContext {
-    enum class Kind { Window, Memory };
+    enum class Kind { Window, Memory, Printer };
     Kind kind = Kind::Memory;
     HWND window = nullptr;                  // window DCs: the window drawn on
     platform::Framebuffer* surface = nullptr;  // where pixels go
     POINT origin{0, 0};                     // surface position of logical (0, 0)
     std::vector<RECT> clip;                 // disjoint rectangles, surface coordinates
     BitmapObject* bitmap = nullptr;         // memory DCs: the selected bitmap
+    platform::printing::PrinterState* printer = nullptr;  // printer DCs: owned
     HGDIOBJ brush = nullptr;
     HGDIOBJ font = nullptr;
     COLORREF textColor = 0;
@@ -64,6 +69,11 @@ HDC CreateSurfaceDC(HWND window, Framebuffer* surface, POINT origin, std::vector
                     std::function<void(const RECT&)> onDraw);
 void DestroySurfaceDC(HDC dc);
 
+// A printer DC draws nothing on pixels of its own: its surface is empty and
+// StretchDIBits places images on the printer's page instead. DeleteDC hands
+// `printer` back to printing, which ends whatever it was doing.
+HDC CreatePrinterDC(platform::printing::PrinterState* printer);
+
 // Counts an object that a constructor of the GDI made, so that SelectObject,
 // DeleteObject and CountLiveObjects know it.
 void AdoptObject(GdiObject* object);
@@ -80,9 +90,10 @@ struct LiveObjects {
     int bitmaps = 0;
     int memoryDCs = 0;
     int windowDCs = 0;
+    int printerDCs = 0;
     int brushes = 0;
     int fonts = 0;
-    int Total() const { return bitmaps + memoryDCs + windowDCs + brushes + fonts; }
+    int Total() const { return bitmaps + memoryDCs + windowDCs + printerDCs + brushes + fonts; }
 };
 LiveObjects CountLiveObjects();
 

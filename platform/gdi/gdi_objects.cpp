@@ -12,6 +12,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/painting.h"
+#include "platform/printing/printer_dc.h"
 
 namespace {
 
@@ -151,6 +152,17 @@ HDC CreateSurfaceDC(HWND window, Framebuffer* surface, POINT origin, std::vector
     return AdoptDC(dc);
 }
 
+HDC CreatePrinterDC(platform::printing::PrinterState* printer) {
+    if (!printer) return nullptr;
+    // Never drawn on directly: an empty surface and an empty clip.
+    static Framebuffer* const noPixels = new Framebuffer;
+    auto* dc = new DeviceContext;
+    dc->kind = DeviceContext::Kind::Printer;
+    dc->surface = noPixels;
+    dc->printer = printer;
+    return AdoptDC(dc);
+}
+
 void DestroySurfaceDC(HDC dc) {
     std::lock_guard lock(Live().mutex);
     if (!dc || !Live().dcs.contains(dc) || dc->kind != DeviceContext::Kind::Window) return;
@@ -183,7 +195,11 @@ LiveObjects CountLiveObjects() {
         }
     }
     for (const DeviceContext* dc : Live().dcs) {
-        ++(dc->kind == DeviceContext::Kind::Window ? live.windowDCs : live.memoryDCs);
+        switch (dc->kind) {
+            case DeviceContext::Kind::Window: ++live.windowDCs; break;
+            case DeviceContext::Kind::Memory: ++live.memoryDCs; break;
+            case DeviceContext::Kind::Printer: ++live.printerDCs; break;
+        }
     }
     return live;
 }
@@ -240,11 +256,17 @@ BOOL DeleteObject(HGDIOBJ object) {
 }
 
 BOOL DeleteDC(HDC dc) {
-    std::lock_guard lock(Live().mutex);
-    if (!dc || !Live().dcs.contains(dc) || dc->kind != DeviceContext::Kind::Memory) return FALSE;
-    DetachBitmap(dc);
-    Live().dcs.erase(dc);
-    delete dc;
+    platform::printing::PrinterState* printer = nullptr;
+    {
+        std::lock_guard lock(Live().mutex);
+        if (!dc || !Live().dcs.contains(dc) || dc->kind == DeviceContext::Kind::Window) return FALSE;
+        DetachBitmap(dc);
+        Live().dcs.erase(dc);
+        printer = dc->printer;
+        delete dc;
+    }
+    // Outside the lock: ending a document talks to the printer's driver.
+    platform::printing::ReleasePrinterState(printer);
     return TRUE;
 }
 

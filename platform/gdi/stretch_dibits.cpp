@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/painting.h"
 #include "platform/kernel/kernel.h"
+#include "platform/printing/printer_dc.h"
 
 namespace {
 
@@ -35,6 +36,23 @@ std::pair<int, int> InsideRun(int count, Inside inside) {
     return {first, end};
 }
 
+// A printer keeps the image at its own size and scales it itself; only a
+// source rectangle inside the DIB is taken.
+int PlaceOnPrinterPage(HDC dc, const RECT& target, int srcX, int srcY, int srcWidth, int srcHeight,
+                       const BYTE* dib, int64_t stride, const BITMAPINFOHEADER& header, const uint32_t* palette) {
+    if (srcX < 0 || srcY < 0 || int64_t{srcX} + srcWidth > header.biWidth ||
+        int64_t{srcY} + srcHeight > header.biHeight) {
+        return Fail();
+    }
+    platform::Framebuffer pixels(srcWidth, srcHeight);
+    for (int y = 0; y < srcHeight; ++y) {
+        const BYTE* row = dib + (int64_t{srcY} + srcHeight - 1 - y) * stride + srcX;
+        uint32_t* out = &pixels.At(0, y);
+        for (int x = 0; x < srcWidth; ++x) out[x] = palette[row[x]];
+    }
+    return platform::printing::PlaceImageOnPage(dc, target, std::move(pixels));
+}
+
 }  // namespace
 
 int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, int srcX, int srcY,
@@ -57,6 +75,13 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
     for (DWORD i = 0; i < entries; ++i) {
         palette[i] =
             (uint32_t{table[i].rgbRed} << 16) | (uint32_t{table[i].rgbGreen} << 8) | table[i].rgbBlue;
+    }
+
+    if (dc->kind == DeviceContext::Kind::Printer) {
+        const RECT target = platform::gdi::ClampedRect(destX, destY, int64_t{destX} + destWidth,
+                                                       int64_t{destY} + destHeight);
+        return PlaceOnPrinterPage(dc, target, srcX, srcY, srcWidth, srcHeight, static_cast<const BYTE*>(bits),
+                                  stride, header, palette);
     }
 
     platform::Framebuffer& to = *dc->surface;

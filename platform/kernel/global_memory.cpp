@@ -26,6 +26,7 @@ platform::HandleRegistry<GlobalBlock>& LiveBlocks() {
 }  // namespace
 
 void platform::FailGlobalAllocForTesting(bool fail) { failAllocations = fail; }
+int platform::CountLiveGlobalBlocksForTesting() { return static_cast<int>(LiveBlocks().Count()); }
 
 HGLOBAL GlobalAlloc(UINT flags, size_t bytes) {
     if ((flags & ~(GMEM_MOVEABLE | GMEM_ZEROINIT)) != 0) {

@@ -2,6 +2,7 @@
 // handle is refused instead of followed.
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <unordered_set>
 
@@ -29,6 +30,11 @@ public:
     bool Remove(Object* object) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_live.erase(object) != 0;
+    }
+
+    size_t Count() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_live.size();
     }
 
 private:

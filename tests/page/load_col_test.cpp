@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/clock.h"
 #include "tests/page/page_image_fixture.h"
+#include "tests/support/log_messages.h"
 
 namespace {
 
@@ -233,16 +233,7 @@ void LoadAndSaveWithTheLogOn() {
         "LoadPages::LoadCOL : page refused: the rows end early",
         "LoadPages::SaveBMP page.t17",
     };
-    std::ifstream log("log.txt");
-    std::vector<std::string> messages;
-    for (std::string line; std::getline(log, line);) {
-        const size_t stamp = line.find(":  ");
-        if (stamp != std::string::npos && line.find_first_not_of("0123456789") == stamp) {
-            messages.push_back(line.substr(stamp + 3));
-        }
-    }
-    // The first record is the log's own header.
-    if (!messages.empty()) messages.erase(messages.begin());
+    const std::vector<std::string> messages = LoggedMessages();
     bool same = messages.size() == expected.size();
     for (size_t i = 0; same && i < expected.size(); ++i) {
         same = std::regex_match(messages[i], std::regex(expected[i]));

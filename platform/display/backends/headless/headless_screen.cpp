@@ -8,6 +8,7 @@
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/midi/backends/headless/recording_midi.h"
 #include "platform/mmtimer/backends/headless/virtual_timer.h"
+#include "platform/printing/backends/headless/recording_printers.h"
 #include "platform/sound/backends/headless/recorded_sounds.h"
 
 namespace platform::headless {
@@ -170,6 +171,7 @@ void InstallBackends() {
     InstallMidiDevices(&HeadlessMidi());
     InstallTimerDriver(&VirtualTimer());
     sound::InstallSoundOutput(&TheRecordedSounds());
+    printing::InstallPrinterDriver(&TheRecordingPrinters());
 }
 
 }  // namespace platform::headless

@@ -1,0 +1,44 @@
+// Shows the print dialog on the real screen over a plain window, for looking
+// at how it appears; prints the choice on Print:
+//   tw_print_dialog_demo [printer count]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/display/backends/sdl/install.h"
+#include "platform/printing/print_dialog.h"
+#include "platform/ui/ui.h"
+#include "tools/bench/bench_window.h"
+
+namespace {
+
+std::vector<platform::printing::PrinterInfo> DemoPrinters(int count) {
+    const char* const names[][2] = {
+        {"Laser_LX_2350", "Laser LX-2350 series, upstairs in the study next to the bookshelf (USB)"},
+        {"PDF", ""},
+        {"kitchen", "Kitchen Inkjet"},
+    };
+    std::vector<platform::printing::PrinterInfo> printers;
+    for (int i = 0; i < count; ++i) {
+        platform::printing::PrinterInfo p;
+        p.name = i < 3 ? names[i][0] : "spare_" + std::to_string(i);
+        p.description = i < 3 ? names[i][1] : "Spare printer " + std::to_string(i);
+        printers.push_back(p);
+    }
+    return printers;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::sdl::InstallBackends();
+    HWND window = OpenScreenWindow();
+    if (!window) return 1;
+    const int count = argc > 1 ? std::atoi(argv[1]) : 3;
+    platform::printing::PrintChoice choice{count > 2 ? 2 : 0, true};
+    const bool printed = platform::printing::ShowPrintDialog(window, DemoPrinters(count), choice);
+    if (printed) std::printf("printer %d, %s\n", choice.printer, choice.landscape ? "landscape" : "portrait");
+    DestroyWindow(window);
+    return printed ? 0 : 2;
+}
