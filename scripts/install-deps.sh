@@ -9,12 +9,14 @@ RUN_PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa
   libcairo2-dev libpango1.0-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
+  libcups2-dev
 )
 TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev sox
+  cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils
 )
 
 usage() {

@@ -11,10 +11,7 @@ old_mtime=$FIRST_PAGE_MTIME
 
 start_tintwell
 wait_for_window "$TW_PID"
-xdotool mousemove 500 400
-sleep 1
-xdotool key Return
-sleep 1.5
+enter_coloring_screen
 
 # How many pixels of the WIDTHxHEIGHT+X+Y area $3 differ between screenshots $1 and $2.
 differing() {

@@ -161,3 +161,11 @@ seed_pages() {
   touch -d '2001-01-01 00:00' "$FIRST_PAGE"
   FIRST_PAGE_MTIME=$(stat -c %Y "$FIRST_PAGE")
 }
+
+# From the intro screen to the coloring screen, with the pointer over the drawing area, given time to settle.
+enter_coloring_screen() {
+  xdotool mousemove 500 400
+  sleep 1
+  xdotool key Return
+  sleep 1.5
+}

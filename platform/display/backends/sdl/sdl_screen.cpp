@@ -8,6 +8,7 @@
 #include "platform/kernel/backends/posix/steady_clock.h"
 #include "platform/midi/backends/sdl/real_midi_devices.h"
 #include "platform/mmtimer/backends/posix/timer_thread.h"
+#include "platform/printing/backends/cups/cups_printers.h"
 #include "platform/sound/stream_sound_output.h"
 
 namespace platform::sdl {
@@ -270,6 +271,7 @@ void InstallBackends() {
     InstallMidiDevices(&RealMidiDevices());
     InstallTimerDriver(&posix::TimerThread());
     sound::InstallSoundOutput(&sound::TheStreamSoundOutput());
+    printing::InstallPrinterDriver(&cups::CupsPrinters());
 }
 
 }  // namespace platform::sdl
