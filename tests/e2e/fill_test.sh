@@ -11,11 +11,6 @@ export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE=$E2E_OUT/audio.raw
 rm -f "$SDL_DISKAUDIOFILE"
 
-# The colour of screenshot $1 at ($2, $3), as ImageMagick names it.
-colour_at() {
-  convert "$1" -format "%[pixel:p{$2,$3}]" info:
-}
-
 start_tintwell
 wait_for_window "$TW_PID"
 xdotool key Return

@@ -169,3 +169,8 @@ enter_coloring_screen() {
   xdotool key Return
   sleep 1.5
 }
+
+# The colour of picture $1 at ($2, $3), as ImageMagick names it, e.g. srgb(239,239,239).
+colour_at() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}

@@ -111,6 +111,21 @@ seed_pages
 start_tintwell
 wait_for_window "$TW_PID"
 enter_coloring_screen
+
+# A child's colouring prints as it is: the sun painted with the yellow swatch first.
+readonly YELLOW="srgb(255,253,127)" SUN_X=190 SUN_Y=148  # above the eyes, well inside the outline
+xdotool mousemove 980 400 click 1
+sleep 0.5
+xdotool mousemove "$SUN_X" "$SUN_Y" click 1
+painted=""
+for ((tries = 0; tries < 20; tries++)); do
+  sleep 0.5
+  shot=$(screenshot painted)
+  [[ $(colour_at "$shot" "$SUN_X" "$SUN_Y") == "$YELLOW" ]] && painted=yes && break
+done
+[[ -n $painted ]] || fail "the sun was not painted yellow (see $shot)"
+xdotool mousemove 500 400
+sleep 0.5
 screenshot coloring >/dev/null
 
 # How many pixels of the screen differ between screenshots $1 and $2.
@@ -236,9 +251,19 @@ for page_point in "210 210" "633 377"; do
   ((darkest >= WHITE)) && sky_found=yes
 done
 [[ -n $sky_found ]] || fail "the unpainted sky is not printed white (see $sheet)"
+# The sun as painted, wherever that turn of the picture put it.
+sun_found=""
+for page_point in "$((SUN_X - 90)) $((SUN_Y - 90))" "$((933 - SUN_X)) $((677 - SUN_Y))"; do
+  read -r column row <<<"$page_point"
+  x=$((left + (column + 6) * picture_w / 856))
+  y=$((top + (row + 6) * picture_h / 600))
+  IFS="(,)" read -r _ red green blue <<<"$(colour_at "$sheet" "$x" "$y")"
+  if ((red > 200 && green > 200 && blue < 180)); then sun_found=yes; fi
+done
+[[ -n $sun_found ]] || fail "the sun painted on the screen is not yellow on the printed page (see $sheet)"
 light_grey=$(convert "$sheet" -fuzz 2% -fill black +opaque "srgb(239,239,239)" -fill white -opaque "srgb(239,239,239)" \
   -format '%[fx:round(mean*w*h)]\n' info:)
 ((light_grey < 1000)) || fail "$light_grey pixels of the printed page are the screen's light grey"
 
-echo "PASS: P and Enter printed one page: the picture ${picture_w}x${picture_h} centred on the ${sheet_w}x${sheet_h}" \
+echo "PASS: P and Enter printed one page: the painted sun yellow, the picture ${picture_w}x${picture_h} centred on the ${sheet_w}x${sheet_h}" \
   "landscape sheet at $PDF_DPI dpi, framed in black, white where unpainted ($E2E_OUT)"
