@@ -353,4 +353,14 @@ TEST_F(PrintJob, ThePrintButtonPrintsToo) {
     EXPECT_EQ(GetFocus(), MainWindow());
 }
 
+TEST_F(PrintJob, ACloseWhileTheDialogIsUpEndsTheProgramWithoutPrinting) {
+    WriteFirstPage(EveryIndexPixels());
+    StartColoring();
+    Key('P', 'p');
+    Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
+    PassEndingScreen();
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_TRUE(Printers().Documents().empty());
+}
+
 }  // namespace
