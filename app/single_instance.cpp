@@ -2,7 +2,7 @@
 // listens for later copies, which ask it to come forward and end.
 #include "app/single_instance.h"
 
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 
 SingleInstanceGuard singleInstanceGuard;
 

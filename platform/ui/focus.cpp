@@ -1,5 +1,5 @@
 // Showing windows, activation, keyboard focus, enabling and mouse capture.
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 
 using namespace platform;

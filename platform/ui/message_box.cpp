@@ -6,7 +6,7 @@
 
 #include "platform/gdi/text_drawing.h"
 #include "platform/gdi/text_rasterizer.h"
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 
 namespace platform::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/kernel/clock.h"
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 
 namespace platform::ui {

@@ -4,7 +4,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/kernel/clock.h"
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 
 namespace platform::ui {

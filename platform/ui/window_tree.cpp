@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/gdi/framebuffer.h"
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 
 namespace platform::ui {

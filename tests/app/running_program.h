@@ -16,7 +16,7 @@
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/kernel.h"
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "resources/resource_pack.h"
 #include "tests/support/scratch_folder.h"
 

@@ -2,7 +2,7 @@
 // settled, for benchmarks that draw on a window's DC.
 #pragma once
 
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "platform/ui/ui.h"
 
 inline LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

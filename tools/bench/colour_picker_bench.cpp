@@ -6,7 +6,7 @@
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "resources/resource_pack.h"
 #include "screen/button_drawing.h"
 #include "screen/colour_picker.h"

@@ -4,7 +4,7 @@
 
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/display/backends/sdl/install.h"
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 #include "tools/bench/bench_window.h"
 #include "tools/bench/test_page.h"

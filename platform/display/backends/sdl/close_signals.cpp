@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/display/backends/sdl/sdl_screen.h"
-#include "platform/ui/introspection.h"
+#include "platform/ui/window_system_testing.h"
 
 namespace platform::sdl {
 
