@@ -51,7 +51,9 @@ HDC CPrinter::GetPrinterDC(HWND owner) {
     return m_printDlg.hDC;
 }
 
-void CPrinter::ReleaseDialogMemory() {
+void CPrinter::ReleaseDialogResults() {
+    if (m_printDlg.hDC) DeleteDC(m_printDlg.hDC);
+    m_printDlg.hDC = nullptr;
     GlobalFree(m_printDlg.hDevMode);
     GlobalFree(m_printDlg.hDevNames);
     m_printDlg.hDevMode = nullptr;
@@ -62,9 +64,7 @@ int32_t CPrinter::RunPrintJob(HWND owner, const char* documentName) {
     int32_t result = 0;
     if (!GetPrinterDC(owner)) {
         LogMessage("CPrinter::CPrinter: Unable to get a printer DC");
-        if (m_printDlg.hDC) DeleteDC(m_printDlg.hDC);
-        m_printDlg.hDC = nullptr;
-        ReleaseDialogMemory();
+        ReleaseDialogResults();
         return 1;
     }
     HDC dc = m_printDlg.hDC;
@@ -103,9 +103,7 @@ int32_t CPrinter::RunPrintJob(HWND owner, const char* documentName) {
     RestoreCursorAndFocus(owner);
 
     // Deleting the DC cancels a document that was never ended.
-    if (m_printDlg.hDC) DeleteDC(m_printDlg.hDC);
-    m_printDlg.hDC = nullptr;
-    ReleaseDialogMemory();
+    ReleaseDialogResults();
     return result;
 }
 

@@ -33,6 +33,6 @@ public:
     DOCINFOA m_docInfo;
 
 private:
-    // The device mode and names the dialog handed over end with the job.
-    void ReleaseDialogMemory();
+    // The DC, device mode and names the dialog handed over end with the job.
+    void ReleaseDialogResults();
 };
