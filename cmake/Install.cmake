@@ -1,4 +1,5 @@
-# Installs the program, its launcher, its pages and music, a menu entry and the icon.
+# Installs the program, its launcher, its pages and music, a menu entry, the icons, the AppStream entry and the
+# manual page; `uninstall` takes away what the last install put in place.
 include(GNUInstallDirs)
 
 # The real binary stays out of PATH: children start the launcher, which prepares their folder first.
@@ -19,8 +20,26 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/data/
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tintwell17.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-
-# The icon is drawn by the resource generator; until the build makes one the menu entry shows the desktop's default.
-install(FILES ${CMAKE_BINARY_DIR}/data/tintwell17.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps
+# Every size of the hicolor theme, each drawn for its size by the resource generator.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
   OPTIONAL)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tintwell17.6
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The project's web home, where the AppStream entry says its screenshot is published.
+set(TW_HOMEPAGE "https://tintwell17.org" CACHE STRING "The project's web home, named in the AppStream entry")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tintwell17.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/org.tintwell17.Tintwell17.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/org.tintwell17.Tintwell17.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+if(TW_APPSTREAM_SCREENSHOT)
+  install(FILES ${TW_SCREENSHOT} DESTINATION ${CMAKE_INSTALL_DATADIR}/tintwell17/screenshots)
+endif()
+
+# install_manifest.txt lists what the last `cmake --install` of this build tree wrote (under DESTDIR, if any).
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+          -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+  COMMENT "Removing what the last install put in place"
+  VERBATIM)

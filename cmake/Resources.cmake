@@ -1,6 +1,6 @@
 # The resource generator runs at build time: it draws every picture, makes
 # every sound and the six pages, and writes the resource pack that is embedded
-# in the program file, the page files and the desktop icon under data/.
+# in the program file, the page files and the icon under data/, and the desktop's icons under icons/hicolor/.
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 
 file(GLOB TW_GENERATOR_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/generator/*.cpp)
@@ -16,17 +16,24 @@ set(TW_PAGE_FILES)
 foreach(page p0004 p0008 p0009 p0016 p0037 p0000)
   list(APPEND TW_PAGE_FILES ${TW_DATA_DIR}/SaveTW17/${page}.t17)
 endforeach()
+set(TW_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+set(TW_ICON_SIDES 16 24 32 48 64 128 256 512)
+set(TW_ICON_FILES)
+foreach(side IN LISTS TW_ICON_SIDES)
+  list(APPEND TW_ICON_FILES ${TW_ICON_DIR}/hicolor/${side}x${side}/apps/tintwell17.png)
+endforeach()
 
 # Font and cairo caches live for the whole run of the generator; they are not leaks.
 add_custom_command(
-  OUTPUT ${TW_RESOURCE_PACK} ${TW_CONTACT_SHEET} ${TW_DATA_DIR}/tintwell17.png ${TW_PAGE_FILES}
+  OUTPUT ${TW_RESOURCE_PACK} ${TW_CONTACT_SHEET} ${TW_DATA_DIR}/tintwell17.png ${TW_PAGE_FILES} ${TW_ICON_FILES}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:tw_resource_generator> ${PROJECT_VERSION} ${TW_RESOURCE_PACK} ${TW_DATA_DIR} ${TW_CONTACT_SHEET}
+          ${TW_ICON_DIR}
   DEPENDS tw_resource_generator
   COMMENT "Drawing the pictures, making the sounds and the pages"
   VERBATIM)
 add_custom_target(tw_resources ALL
-  DEPENDS ${TW_RESOURCE_PACK} ${TW_CONTACT_SHEET} ${TW_DATA_DIR}/tintwell17.png ${TW_PAGE_FILES})
+  DEPENDS ${TW_RESOURCE_PACK} ${TW_CONTACT_SHEET} ${TW_DATA_DIR}/tintwell17.png ${TW_PAGE_FILES} ${TW_ICON_FILES})
 
 # The pack goes into the program file as read-only data.
 set(TW_EMBEDDED_PACK ${TW_RESOURCE_DIR}/embedded_pack.cpp)

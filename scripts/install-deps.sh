@@ -2,31 +2,38 @@
 # Installs the Debian packages that building, running or testing Tintwell 17 needs and that are missing.
 set -euo pipefail
 
-# The one place to add a package: `run` builds and starts the program, `test` adds what the tests need.
+# The one place to add a package: `run` builds and starts the program, `package` adds what making and checking
+# the Debian package needs, `test` adds what the tests need. debian/control's Build-Depends and Depends repeat the
+# run list (tests/package/check_package.sh checks that they agree).
 RUN_PACKAGES=(
-  cmake ninja-build g++ make pkg-config
+  cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa
-  libcairo2-dev libpango1.0-dev
+  libcairo2-dev libpango1.0-dev libpng-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   libcups2-dev
 )
-TEST_PACKAGES=(
+PACKAGE_PACKAGES=(
   "${RUN_PACKAGES[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
+  xvfb xauth xdotool x11-utils imagemagick file
+)
+TEST_PACKAGES=(
+  "${PACKAGE_PACKAGES[@]}"
+  make libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev sox
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils
 )
 
 usage() {
-  echo "usage: $0 run|test" >&2
+  echo "usage: $0 run|package|test" >&2
   exit 2
 }
 
 [[ $# -eq 1 ]] || usage
 case "$1" in
   run) wanted=("${RUN_PACKAGES[@]}") ;;
+  package) wanted=("${PACKAGE_PACKAGES[@]}") ;;
   test) wanted=("${TEST_PACKAGES[@]}") ;;
   *) usage ;;
 esac
@@ -52,7 +59,14 @@ else
   exit 1
 fi
 
+# apt's own message says what went wrong; this line says what to do about it.
+apt_failed() {
+  echo "install-deps: the package manager failed (above); check the network and /etc/apt/sources.list," \
+    "let any other package manager finish, then run this command again" >&2
+  exit 1
+}
+
 echo "install-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get update || apt_failed
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y --no-install-recommends "${missing[@]}"
+  apt-get install -y --no-install-recommends "${missing[@]}" || apt_failed

@@ -1,5 +1,5 @@
 // The resource generator: draws every picture and makes every sound and page,
-// then writes the resource pack, the page files, the icon for the desktop and
+// then writes the resource pack, the page files, the icons for the desktop and
 // a contact sheet to look at.
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "resources/generator/catalogue.h"
 #include "resources/generator/contact_sheet.h"
+#include "resources/generator/desktop_icons.h"
 #include "resources/generator/pages.h"
 #include "resources/generator/sounds.h"
 
@@ -23,12 +24,12 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s VERSION PACK DATA_FOLDER CONTACT_SHEET\n", argv[0]);
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s VERSION PACK DATA_FOLDER CONTACT_SHEET ICON_FOLDER\n", argv[0]);
         return 2;
     }
     const std::string version = argv[1];
-    const std::filesystem::path pack = argv[2], data = argv[3], sheet = argv[4];
+    const std::filesystem::path pack = argv[2], data = argv[3], sheet = argv[4], icons = argv[5];
 
     const Catalogue catalogue = DrawCatalogue(version);
     const std::vector<PageFile> pages = MakePages();
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     if (cairo_surface_write_to_png(catalogue.icons.front()->Surface(), icon.c_str()) != CAIRO_STATUS_SUCCESS ||
         !WriteContactSheet(catalogue, pages, sheet)) {
         std::fprintf(stderr, "cannot write %s or %s\n", icon.c_str(), sheet.c_str());
+        return 1;
+    }
+    if (!art::WriteDesktopIcons(icons)) {
+        std::fprintf(stderr, "cannot write the desktop icons into %s\n", icons.c_str());
         return 1;
     }
     return 0;

@@ -16,7 +16,7 @@ mkdir "$headless"
 cp -r "$pages" "$headless/"
 (cd "$headless" && "$renderer" "$headless") || fail "the headless renderer failed"
 for name in intro coloring next-page previous-page; do
-  convert "$headless/$name.ppm" "$E2E_OUT/headless-$name.png"
+  cp "$headless/$name.png" "$E2E_OUT/headless-$name.png"
 done
 
 cp -r "$pages" "$E2E_WORK/"

@@ -1,10 +1,14 @@
 // Runs the program on the headless machine in the current folder and writes
-// what its screen shows as PPM files into the folder given: the intro screen,
+// what its screen shows as PNG files into the folder given: the intro screen,
 // the coloring screen, and the screen after Down and then Up. The end-to-end
-// test compares them with screenshots of the real program.
+// test compares them with screenshots of the real program; the package shows
+// the coloring screen in its AppStream entry.
+#include <png.h>
+
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/winmain.h"
 #include "platform/display/backends/headless/headless_screen.h"
@@ -16,17 +20,23 @@
 
 namespace {
 
-bool WritePpm(const std::string& path) {
+bool WritePng(const std::string& path) {
     const platform::Framebuffer& screen = platform::ui::Screen();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    std::fprintf(file, "P6\n%d %d\n255\n", screen.width, screen.height);
+    std::vector<unsigned char> rgb;
+    rgb.reserve(screen.pixels.size() * 3);
     for (uint32_t pixel : screen.pixels) {
-        const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
-                                      static_cast<unsigned char>(pixel)};
-        std::fwrite(rgb, 1, sizeof rgb, file);
+        rgb.push_back(static_cast<unsigned char>(pixel >> 16));
+        rgb.push_back(static_cast<unsigned char>(pixel >> 8));
+        rgb.push_back(static_cast<unsigned char>(pixel));
     }
-    return std::fclose(file) == 0;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(screen.width);
+    image.height = static_cast<png_uint_32>(screen.height);
+    image.format = PNG_FORMAT_RGB;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written;
 }
 
 }  // namespace
@@ -49,16 +59,16 @@ int main(int argc, char** argv) {
     });
     // Where the end-to-end test leaves the pointer.
     screen.MoveMouse(5, 5);
-    bool settled = screen.WaitUntilIdle() && WritePpm(out + "/intro.ppm");
+    bool settled = screen.WaitUntilIdle() && WritePng(out + "/intro.png");
     const struct {
         UINT key;
         uint32_t character;
         const char* file;
-    } steps[] = {{VK_RETURN, '\r', "coloring.ppm"}, {VK_DOWN, 0, "next-page.ppm"}, {VK_UP, 0, "previous-page.ppm"}};
+    } steps[] = {{VK_RETURN, '\r', "coloring.png"}, {VK_DOWN, 0, "next-page.png"}, {VK_UP, 0, "previous-page.png"}};
     for (const auto& step : steps) {
         if (!settled) break;
         screen.PressKey(step.key, step.character);
-        settled = screen.WaitUntilIdle() && WritePpm(out + "/" + step.file);
+        settled = screen.WaitUntilIdle() && WritePng(out + "/" + step.file);
     }
     // The second close passes the ending screen that the first one shows.
     screen.Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
