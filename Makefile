@@ -27,7 +27,7 @@ install:
 	DESTDIR="$(DESTDIR)" ./setup.sh install $(PREFIX)
 
 uninstall:
-	cmake --build build --target uninstall
+	DESTDIR="$(DESTDIR)" cmake --build build --target uninstall
 
 clean:
 	rm -rf build build-asan dist

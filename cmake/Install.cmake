@@ -5,10 +5,13 @@ include(GNUInstallDirs)
 # The real binary stays out of PATH: children start the launcher, which prepares their folder first.
 install(TARGETS tintwell17 RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tintwell17)
 
-set(TW_LAUNCHER_BINARY ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tintwell17/tintwell17)
-set(TW_LAUNCHER_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/tintwell17)
-configure_file(${PROJECT_SOURCE_DIR}/scripts/tintwell17-launcher.sh
-  ${CMAKE_BINARY_DIR}/tintwell17-launcher @ONLY)
+# The launcher learns the paths at install time, so `cmake --install --prefix` gets a launcher that finds them.
+install(CODE "
+  set(TW_LAUNCHER_BINARY \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/tintwell17/tintwell17\")
+  set(TW_LAUNCHER_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/tintwell17\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/scripts/tintwell17-launcher.sh\"
+    \"${CMAKE_BINARY_DIR}/tintwell17-launcher\" @ONLY)
+")
 install(PROGRAMS ${CMAKE_BINARY_DIR}/tintwell17-launcher
   DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME tintwell17)
 
@@ -37,7 +40,7 @@ if(TW_APPSTREAM_SCREENSHOT)
   install(FILES ${TW_SCREENSHOT} DESTINATION ${CMAKE_INSTALL_DATADIR}/tintwell17/screenshots)
 endif()
 
-# install_manifest.txt lists what the last `cmake --install` of this build tree wrote (under DESTDIR, if any).
+# install_manifest.txt lists what the last `cmake --install` of this build tree wrote; DESTDIR is read again here.
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
           -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake

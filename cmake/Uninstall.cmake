@@ -1,16 +1,19 @@
-# Removes every file that install_manifest.txt names, then the program's own folders if they are left empty.
-# A child's pages live in their home folder and are never named there.
+# Removes every file that install_manifest.txt names (below $DESTDIR when the install was staged there, since the
+# manifest leaves DESTDIR out), then the program's own folders if they are left empty. A child's pages live in
+# their home folder and are never named there.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (install from this build folder first)")
 endif()
+set(stage "$ENV{DESTDIR}")
 file(STRINGS "${MANIFEST}" files)
 set(folders)
 foreach(file IN LISTS files)
-  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
-    message(STATUS "Removing ${file}")
-    file(REMOVE "${file}")
+  set(path "${stage}${file}")
+  if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+    message(STATUS "Removing ${path}")
+    file(REMOVE "${path}")
   endif()
-  get_filename_component(folder "${file}" DIRECTORY)
+  get_filename_component(folder "${path}" DIRECTORY)
   if(folder MATCHES "/tintwell17(/|$)")
     list(APPEND folders "${folder}")
   endif()
