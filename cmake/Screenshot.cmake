@@ -1,5 +1,5 @@
 # The headless program's screens as pictures: the end-to-end screen test compares them with the real window, and
-# the package shows the coloring screen in its AppStream entry. The program alone does not need it.
+# the package shows the coloring screen, with a few shapes coloured in, in its AppStream entry. The program alone does not need it.
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 
 add_executable(tw_render_screens ${PROJECT_SOURCE_DIR}/tools/demo/render_screens.cpp)
@@ -23,7 +23,7 @@ if(TW_APPSTREAM_SCREENSHOT)
     COMMAND ${CMAKE_COMMAND} -E chdir ${work}
             ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${work}/runtime ASAN_OPTIONS=detect_leaks=0
             $<TARGET_FILE:tw_render_screens> ${work}
-    COMMAND ${CMAKE_COMMAND} -E copy ${work}/coloring.png ${TW_SCREENSHOT}
+    COMMAND ${CMAKE_COMMAND} -E copy ${work}/coloured.png ${TW_SCREENSHOT}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}
     DEPENDS tw_render_screens tw_resources
     COMMENT "Taking the screenshot of the coloring screen"

@@ -1,8 +1,9 @@
 // Runs the program on the headless machine in the current folder and writes
 // what its screen shows as PNG files into the folder given: the intro screen,
-// the coloring screen, and the screen after Down and then Up. The end-to-end
-// test compares them with screenshots of the real program; the package shows
-// the coloring screen in its AppStream entry.
+// the coloring screen, the screen after Down and then Up, and the first page
+// with a few of its shapes coloured in. The end-to-end test compares the
+// first four with screenshots of the real program; the package shows the
+// coloured one in its AppStream entry.
 #include <png.h>
 
 #include <cstdio>
@@ -70,6 +71,28 @@ int main(int argc, char** argv) {
         screen.PressKey(step.key, step.character);
         settled = screen.WaitUntilIdle() && WritePng(out + "/" + step.file);
     }
+    // A child's first strokes: a swatch, then a shape of the farm, each a screen point.
+    const struct {
+        POINT swatch, shape;
+    } strokes[] = {
+        {{968, 530}, {550, 250}},  // light blue sky
+        {{915, 720}, {190, 176}},  // yellow sun
+        {{111, 720}, {200, 420}},  // green hill
+        {{56, 335}, {840, 480}},   // red barn
+        {{968, 660}, {700, 330}},  // brown roof
+        {{968, 595}, {400, 500}},  // pink spot
+        {{968, 270}, {825, 600}},  // orange wing
+        {{968, 465}, {600, 395}},  // light green hills
+        {{968, 465}, {900, 640}},
+    };
+    for (const auto& stroke : strokes) {
+        if (!settled) break;
+        screen.Click(stroke.swatch.x, stroke.swatch.y);
+        settled = screen.WaitUntilIdle();
+        screen.Click(stroke.shape.x, stroke.shape.y);
+        settled = settled && screen.WaitUntilIdle();
+    }
+    settled = settled && WritePng(out + "/coloured.png");
     // The second close passes the ending screen that the first one shows.
     screen.Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
     screen.Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
