@@ -1,10 +1,12 @@
 // The push buttons: a rounded, raised face with a picture and a word; pressed,
 // the face sinks 2 pixels down and right, darker, with an inner shadow.
 #include <algorithm>
+#include <array>
 
 #include "resources/generator/art_pictograms.h"
 #include "resources/generator/art_pictures.h"
 #include "resources/generator/art_style.h"
+#include "resources/generator/screen_layout.h"
 
 namespace art {
 
@@ -25,8 +27,8 @@ ButtonLook LookOf(ButtonKind kind) {
         case ButtonKind::Print: return {kPurple, "Print", DrawPrinter};
         case ButtonKind::Clear: return {kTeal, "Clear", DrawSponge};
         case ButtonKind::Info: return {kBlue, "Info", DrawInfoSign};
-        case ButtonKind::Up: return {kGreen, nullptr, UpArrow};
-        case ButtonKind::Down: return {kGreen, nullptr, DownArrow};
+        case ButtonKind::Up: return {kGreen, "Up", UpArrow};
+        case ButtonKind::Down: return {kGreen, "Down", DownArrow};
         case ButtonKind::Ok: return {kGreen, "OK", DrawTick};
         case ButtonKind::Goodbye: return {kOrange, "Bye!", DrawHeart};
     }
@@ -35,6 +37,71 @@ ButtonLook LookOf(ButtonKind kind) {
 
 constexpr double kMargin = 2.5;  // tray showing around the button
 constexpr double kLip = 4.0;     // depth of the raised face
+constexpr double kLabelOutline = 2.0;
+constexpr double kLabelGap = 3.0;  // across, between the face's outline and the word
+constexpr double kPictureGap = 1.0;  // up and down, between the picture, the word and the outline
+constexpr int kLargestLabel = 28;
+constexpr int kSmallestLabel = 9;
+
+// The face of a button, outline included, before it is pressed.
+struct Face {
+    double x, y, w, h;
+};
+Face FaceOf(int width, int height) { return {kMargin, kMargin, width - 2 * kMargin, height - 2 * kMargin - kLip}; }
+
+// A wide button has its picture on the left and its word beside it; the
+// others have the picture above the word.
+bool IsWide(int width, int height) { return width > 2 * height; }
+double PictureSize(const Face& f, bool wide) { return wide ? f.h * 0.8 : 0.0; }
+double PictureLeft(const Face& f) { return f.x + kOutline + 6; }
+constexpr double kPictureToWord = 5;
+
+// Room for the word, across.
+double LabelWidth(int width, int height) {
+    const Face f = FaceOf(width, height);
+    if (IsWide(width, height)) {
+        return f.x + f.w - kOutline - 6 - (PictureLeft(f) + PictureSize(f, true) + kPictureToWord);
+    }
+    return f.w - 2 * (kOutline + kLabelGap);
+}
+
+bool IsCommand(ButtonKind kind) { return static_cast<int>(kind) <= static_cast<int>(ButtonKind::Down); }
+
+// The six command buttons share one type size, the largest at which each
+// word fits on its own button, and one baseline on the upright buttons, low
+// enough for a descender.
+struct CommandLabels {
+    int pixels = kLargestLabel;
+    double lowest = 0;  // the deepest ink below the baseline
+};
+
+const CommandLabels& Commands() {
+    static const CommandLabels labels = [] {
+        Canvas scratch(1, 1);
+        CommandLabels result;
+        constexpr std::array kinds{ButtonKind::Quit, ButtonKind::Print, ButtonKind::Clear,
+                                   ButtonKind::Info, ButtonKind::Up,    ButtonKind::Down};
+        for (ButtonKind kind : kinds) {
+            const Box& box = kCommandButtons[static_cast<int>(kind)].box;
+            result.pixels = std::min(result.pixels, FittingPixels(scratch.Cr(), LookOf(kind).word, kLabelOutline,
+                                                                  LabelWidth(box.width, box.height), kLargestLabel,
+                                                                  kSmallestLabel, Font));
+        }
+        for (ButtonKind kind : kinds) {
+            result.lowest =
+                std::max(result.lowest, SetWords(scratch.Cr(), LookOf(kind).word, Font(result.pixels), kLabelOutline).bottom);
+        }
+        return result;
+    }();
+    return labels;
+}
+
+int LabelPixels(ButtonKind kind, int width, int height) {
+    if (IsCommand(kind)) return Commands().pixels;
+    Canvas scratch(1, 1);
+    return FittingPixels(scratch.Cr(), LookOf(kind).word, kLabelOutline, LabelWidth(width, height), kLargestLabel,
+                         kSmallestLabel, Font);
+}
 
 }  // namespace
 
@@ -73,21 +140,25 @@ std::unique_ptr<Canvas> DrawButton(ButtonKind kind, bool pressed, int width, int
         cairo_fill(cr);
     }
 
-    const double cx = x + (w - shift) / 2, cy = y + h / 2;
-    const bool wide = width > 2 * height;
-    if (wide) {
-        const double pictureSize = h * 0.8;
-        const double pictureX = x + kOutline + 6 + pictureSize / 2;
-        if (look.picture) look.picture(cr, pictureX, cy, pictureSize);
-        const double textLeft = pictureX + pictureSize / 2 + 2;
-        const double textRight = x + w - shift - kOutline - 6;
-        Text(cr, look.word, Font(static_cast<int>(h * 0.62)), (textLeft + textRight) / 2, cy, kPaper,
-             textRight - textLeft, kInk, 2.5);
-    } else if (look.word) {
-        look.picture(cr, cx, y + h * 0.4, h * 0.52);
-        Text(cr, look.word, Font(12), cx, y + h * 0.83, kPaper, w - 10, kInk, 2.0);
+    const SetLine label = SetWords(cr, look.word, Font(LabelPixels(kind, width, height)), kLabelOutline);
+    const double cy = y + h / 2;
+    if (IsWide(width, height)) {
+        // Picture and word side by side, the pair in the middle of the face.
+        const Face f = FaceOf(width, height);
+        const double pictureSize = PictureSize(f, true);
+        const double pair = pictureSize + kPictureToWord + label.width;
+        const double left = std::max(PictureLeft(f), f.x + (f.w - pair) / 2) + shift;
+        look.picture(cr, left + pictureSize / 2, cy, pictureSize);
+        DrawSetLine(cr, label, left + pictureSize + kPictureToWord, cy - (label.top + label.bottom) / 2, kPaper, kInk,
+                    kLabelOutline);
     } else {
-        look.picture(cr, cx, cy, h * 0.7);
+        // The word low on the face, the picture filling the room above it.
+        const double lowest = IsCommand(kind) ? Commands().lowest : label.bottom;
+        const double baseline = y + h - kOutline - kPictureGap - lowest;
+        const double roomTop = y + kOutline + kPictureGap, roomBottom = baseline + label.top - kPictureGap;
+        const double pictureSize = roomBottom - roomTop;
+        look.picture(cr, x + (w - shift) / 2, (roomTop + roomBottom) / 2, pictureSize);
+        DrawSetLine(cr, label, x + (w - shift - label.width) / 2, baseline, kPaper, kInk, kLabelOutline);
     }
     return canvas;
 }

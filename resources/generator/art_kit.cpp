@@ -166,6 +166,65 @@ void LetterText(cairo_t* cr, const std::string& text, const std::string& font, d
     g_object_unref(layout);
 }
 
+SetLine SetWords(cairo_t* cr, const std::string& text, const std::string& font, double outlineWidth) {
+    SetLine line;
+    line.font = font;
+    double x = 0;
+    double pixels = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) {
+            PangoLayout* layout = LayoutOf(cr, text.substr(at, end - at), font);
+            PangoRectangle ink, logical;
+            pango_layout_get_extents(layout, &ink, &logical);
+            const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+            pixels = pango_font_description_get_size(pango_layout_get_font_description(layout)) /
+                     static_cast<double>(PANGO_SCALE);
+            g_object_unref(layout);
+            const double inkX = ink.x / static_cast<double>(PANGO_SCALE);
+            const double inkWidth = ink.width / static_cast<double>(PANGO_SCALE);
+            if (!line.words.empty()) x += pixels * 0.16;
+            line.words.push_back({text.substr(at, end - at), x + outlineWidth, inkX});
+            x += inkWidth + 2 * outlineWidth;
+            line.top = std::min(line.top, ink.y / static_cast<double>(PANGO_SCALE) - baseline - outlineWidth);
+            line.bottom = std::max(line.bottom,
+                                   (ink.y + ink.height) / static_cast<double>(PANGO_SCALE) - baseline + outlineWidth);
+        }
+        at = end + 1;
+    }
+    line.width = x;
+    return line;
+}
+
+void DrawSetLine(cairo_t* cr, const SetLine& line, double x, double baseline, Colour fill, Colour outline,
+                 double outlineWidth) {
+    for (int pass = outlineWidth > 0 ? 0 : 1; pass < 2; ++pass) {
+        for (const SetLine::Word& word : line.words) {
+            PangoLayout* layout = LayoutOf(cr, word.text, line.font);
+            const double layoutBaseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+            cairo_move_to(cr, x + word.left - word.inkX, baseline - layoutBaseline);
+            pango_cairo_layout_path(cr, layout);
+            g_object_unref(layout);
+            if (pass == 0) {
+                SetColour(cr, outline);
+                cairo_set_line_width(cr, 2 * outlineWidth);
+                cairo_stroke(cr);
+            } else {
+                SetColour(cr, fill);
+                cairo_fill(cr);
+            }
+        }
+    }
+}
+
+int FittingPixels(cairo_t* cr, const std::string& text, double outlineWidth, double maxWidth, int largest,
+                  int smallest, std::string (*font)(int pixels)) {
+    int pixels = largest;
+    while (pixels > smallest && SetWords(cr, text, font(pixels), outlineWidth).width > maxWidth) --pixels;
+    return pixels;
+}
+
 void TextAt(cairo_t* cr, const std::string& text, const std::string& font, double x, double y, Colour fill) {
     PangoLayout* layout = LayoutOf(cr, text, font);
     cairo_move_to(cr, x, y);

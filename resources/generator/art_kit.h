@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -66,6 +67,31 @@ double Text(cairo_t* cr, const std::string& text, const std::string& font, doubl
 // Text centred on (cx, cy) with each letter in the next of `colours`.
 void LetterText(cairo_t* cr, const std::string& text, const std::string& font, double cx, double cy,
                 const Colour* colours, int colourCount, Colour outline, double outlineWidth);
+// A line of text set word by word, so the gap between words stays open
+// even where thick outlines meet: a sixth of the type size between the
+// words' outlines. Extents are of the ink, outline included, in pixels from
+// the left end and from the baseline (negative is above it).
+struct SetLine {
+    struct Word {
+        std::string text;
+        double left;  // where its ink starts
+        double inkX;  // ink offset inside its own layout
+    };
+    std::string font;
+    std::vector<Word> words;
+    double width = 0;
+    double top = 0;
+    double bottom = 0;
+};
+SetLine SetWords(cairo_t* cr, const std::string& text, const std::string& font, double outlineWidth);
+// The line with its ink's left end at x and its baseline at y; all outlines
+// first, so an outline never covers a neighbouring letter.
+void DrawSetLine(cairo_t* cr, const SetLine& line, double x, double baseline, Colour fill, Colour outline,
+                 double outlineWidth);
+// The largest whole pixel size from `largest` down to `smallest` at which
+// the line is at most maxWidth wide (the smallest if none is).
+int FittingPixels(cairo_t* cr, const std::string& text, double outlineWidth, double maxWidth, int largest,
+                  int smallest, std::string (*font)(int pixels));
 // Text left-aligned from (x, y) top.
 void TextAt(cairo_t* cr, const std::string& text, const std::string& font, double x, double y, Colour fill);
 

@@ -26,6 +26,15 @@ constexpr const char* kTitles[kTitleCount] = {
 
 constexpr Colour kStripColours[] = {kRed, kOrange, kGreen, kBlue, kPurple, kPink, kTeal};
 
+constexpr double kStarRadius = 6.5;
+constexpr double kStarInset = 15;
+constexpr double kTitleOutline = 3.0;
+// The title keeps this far from the stars; long titles get smaller type.
+constexpr double kTitleMargin = 5;
+constexpr double kTitleWidth = kStripWidth - 2 * (kStarInset + kStarRadius + 1 + kTitleMargin);
+constexpr int kTitlePixels = 21;
+constexpr int kSmallestTitlePixels = 13;
+
 void DrawStrip(cairo_t* cr, int strip) {
     const Colour colour = kStripColours[strip % (sizeof(kStripColours) / sizeof(kStripColours[0]))];
     RoundedRect(cr, 1.5, 1.5, kStripWidth - 3, kStripHeight - 3, 17);
@@ -33,9 +42,14 @@ void DrawStrip(cairo_t* cr, int strip) {
     RoundedRect(cr, 8, 5, kStripWidth - 16, 11, 5);
     SetColour(cr, kPaper, 0.25);
     cairo_fill(cr);
-    DrawStar(cr, 15, kStripHeight / 2.0, 6.5, kYellow);
-    DrawStar(cr, kStripWidth - 15, kStripHeight / 2.0, 6.5, kYellow);
-    Text(cr, kTitles[strip], Font(21), kStripWidth / 2.0, kStripHeight / 2.0, kPaper, kStripWidth - 52, kInk, 3.0);
+    DrawStar(cr, kStarInset, kStripHeight / 2.0, kStarRadius, kYellow);
+    DrawStar(cr, kStripWidth - kStarInset, kStripHeight / 2.0, kStarRadius, kYellow);
+    const int pixels =
+        FittingPixels(cr, kTitles[strip], kTitleOutline, kTitleWidth, kTitlePixels, kSmallestTitlePixels, Font);
+    const SetLine line = SetWords(cr, kTitles[strip], Font(pixels), kTitleOutline);
+    // Centred on its ink, up and down as across.
+    DrawSetLine(cr, line, (kStripWidth - line.width) / 2, kStripHeight / 2.0 - (line.top + line.bottom) / 2, kPaper,
+                kInk, kTitleOutline);
 }
 
 }  // namespace

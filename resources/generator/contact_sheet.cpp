@@ -109,7 +109,8 @@ void Label(Canvas& sheet, const std::string& text, double x, double y) {
 
 bool WriteContactSheet(const Catalogue& catalogue, const std::vector<PageFile>& pages, const std::string& path) {
     const int width = 2 * 1024 + 3 * kGap;
-    const int height = 2 * (768 + 40) + 70 + 150 + 16 * 68 + 40 + 6 * 44 + 2 * kGap;
+    const int pagesHeight = static_cast<int>((pages.size() + 1) / 2) * (588 + 40);
+    const int height = 2 * (768 + 40) + 70 + 150 + 16 * 68 + 40 + 6 * 44 + 40 + pagesHeight + 2 * kGap;
     Canvas sheet(width, height);
     art::Fill(sheet.Cr(), art::Hex(0xDDDDDD));
 
@@ -164,7 +165,7 @@ bool WriteContactSheet(const Catalogue& catalogue, const std::vector<PageFile>& 
         PlaceWhole(sheet, *icon, x, y);
         x += icon->Width() + 16;
     }
-    // The swatches, 14 a row, then the titles, 10 a row.
+    // The swatches, 14 a row, then the titles, 10 a row, then the pages.
     y += 150;
     Label(sheet, "Swatches 101 to 324 (released, selected)", kGap, y - 24);
     for (int c = 1; c <= 224; ++c) {
@@ -175,6 +176,13 @@ bool WriteContactSheet(const Catalogue& catalogue, const std::vector<PageFile>& 
     const Canvas& titles = catalogue.Bitmap("Titles");
     for (int t = 0; t < art::kTitleCount; ++t) {
         Place(sheet, titles, 0, 40 * t, 196, 40, kGap + (t % 10) * 204, y + (t / 10) * 44);
+    }
+    // The six pages at 1:1, two a row.
+    y += 6 * 44 + 40;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const int px = kGap + static_cast<int>(p % 2) * (844 + kGap), py = y + static_cast<int>(p / 2) * (588 + 40);
+        Label(sheet, "Page " + pages[p].name, px, py - 24);
+        PlaceWhole(sheet, *PagePicture(&pages[p]), px, py);
     }
     return cairo_surface_write_to_png(sheet.Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
