@@ -27,7 +27,7 @@ void Rainbow(cairo_t* cr, double cx, double cy, double radius, double band) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 }
 
-// Rolling green hills from y to the bottom of a picture `width` wide, with flowers.
+// Rolling green hills from y to the bottom of a picture `width` wide.
 void Hills(cairo_t* cr, double width, double y, double bottom) {
     cairo_move_to(cr, -10, bottom + 10);
     cairo_line_to(cr, -10, y + 20);
@@ -36,17 +36,29 @@ void Hills(cairo_t* cr, double width, double y, double bottom) {
     cairo_line_to(cr, width + 10, bottom + 10);
     cairo_close_path(cr);
     FillAndOutline(cr, kGreen, kInk, kOutline);
+}
+
+struct Flower {
+    double x, y;
+    Colour petals;
+};
+
+void DrawFlower(cairo_t* cr, const Flower& flower) {
+    for (int p = 0; p < 5; ++p) {
+        const double a = p * 2 * M_PI / 5;
+        cairo_arc(cr, flower.x + std::cos(a) * 7, flower.y + std::sin(a) * 7, 5.5, 0, 2 * M_PI);
+        FillAndOutline(cr, flower.petals, kInk, 1.5);
+    }
+    cairo_arc(cr, flower.x, flower.y, 4.5, 0, 2 * M_PI);
+    FillAndOutline(cr, kOrange, kInk, 1.5);
+}
+
+// Flowers along hills at y, a picture `width` wide; the middle stays clear for a button.
+void HillFlowers(cairo_t* cr, double width, double y) {
     const Colour petals[] = {kPink, kYellow, kRed, kPaper, kPurple};
     for (int i = 0; i < 7; ++i) {
-        if (i == 3) continue;  // the middle stays clear for a button
-        const double fx = width * (0.07 + i * 0.145), fy = y + 38 + (i % 2) * 14;
-        for (int p = 0; p < 5; ++p) {
-            const double a = p * 2 * M_PI / 5;
-            cairo_arc(cr, fx + std::cos(a) * 7, fy + std::sin(a) * 7, 5.5, 0, 2 * M_PI);
-            FillAndOutline(cr, petals[i % 5], kInk, 1.5);
-        }
-        cairo_arc(cr, fx, fy, 4.5, 0, 2 * M_PI);
-        FillAndOutline(cr, kOrange, kInk, 1.5);
+        if (i == 3) continue;
+        DrawFlower(cr, {width * (0.07 + i * 0.145), y + 38 + (i % 2) * 14, petals[i % 5]});
     }
 }
 
@@ -70,6 +82,8 @@ std::unique_ptr<Canvas> DrawIntroPicture() {
     auto canvas = std::make_unique<Canvas>(place.width, place.height);
     cairo_t* cr = canvas->Cr();
     const double w = place.width, h = place.height;
+    // The OK button lies on the picture, so it is drawn in the picture's own coordinates.
+    const Box ok{kIntroOk.x - place.x, kIntroOk.y - place.y, kIntroOk.width, kIntroOk.height};
     Fill(cr, kIntroBackground);
     RoundedRect(cr, 3, 3, w - 6, h - 6, 30);
     cairo_save(cr);
@@ -77,27 +91,37 @@ std::unique_ptr<Canvas> DrawIntroPicture() {
     FillGradient(cr, h, Hex(0x9BE3FF), Hex(0xE8F8FF));
     cairo_new_path(cr);
     Rainbow(cr, w / 2, 232, 180, 13);
-    DrawSun(cr, 62, 62, 30);
+    DrawSun(cr, 50, 50, 25);
     DrawCloud(cr, w / 2 - 168, 228, 96);
     DrawCloud(cr, w / 2 + 170, 228, 96);
     Hills(cr, w, 360, h);
+    // A sandy path up to OK, so the green button stands out from the grass.
+    const double left = ok.x, right = ok.x + ok.width, top = ok.y - 46;
+    cairo_move_to(cr, left - 84, h + 10);
+    cairo_curve_to(cr, left - 44, h - 20, left - 36, ok.y + 34, left - 34, ok.y + 16);
+    cairo_curve_to(cr, left - 32, top, right + 32, top, right + 34, ok.y + 16);
+    cairo_curve_to(cr, right + 36, ok.y + 34, right + 44, h - 20, right + 84, h + 10);
+    cairo_close_path(cr);
+    FillAndOutline(cr, kTray, kInk, kOutline);
+    // Flowers in the grass on either side of the clearing.
+    const Flower flowers[] = {{36, 398, kPink},    {100, 414, kYellow}, {62, 446, kRed},
+                              {364, 414, kPurple}, {426, 398, kPaper},  {400, 446, kPink}};
+    for (const Flower& flower : flowers) DrawFlower(cr, flower);
     cairo_restore(cr);
     RoundedRect(cr, 3, 3, w - 6, h - 6, 30);
     SetColour(cr, kInk);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
 
-    LetterText(cr, "Tintwell", Font(72), w / 2, 168, kLetterColours, kLetterColourCount, kInk, 5);
-    DrawStar(cr, w / 2, 250, 54, kYellow);
-    Text(cr, "17", Font(40), w / 2, 256, kPaper, 64, kInk, 3.5);
-    // A row of crayons leaning in, ready to colour.
+    // The name on the rainbow, the star under it, the crayons below, each clear of the others.
+    LetterText(cr, "Tintwell", Font(72), w / 2, 116, kLetterColours, kLetterColourCount, kInk, 5);
+    DrawStar(cr, w / 2, 214, 50, kYellow);
+    Text(cr, "17", Font(36), w / 2, 220, kPaper, 60, kInk, 3.5);
     const Colour crayons[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple, kPink};
     for (int i = 0; i < 7; ++i) {
         const double x = 70 + i * 53.0;
-        DrawCrayon(cr, x + (i - 3) * 4.0, 300, x - (i - 3) * 2.0, 372, 20, crayons[i]);
+        DrawCrayon(cr, x + (i - 3) * 4.0, 282, x - (i - 3) * 2.0, 350, 20, crayons[i]);
     }
-    const Box ok{kIntroOk.x - place.x, kIntroOk.y - place.y, kIntroOk.width, kIntroOk.height};
-    ButtonTray(cr, ok);
     return canvas;
 }
 
@@ -112,6 +136,7 @@ std::unique_ptr<Canvas> DrawEndingScreen() {
     DrawCloud(cr, 150, 120, 200);
     DrawCloud(cr, 620, 80, 150);
     Hills(cr, 1024, 600, 768);
+    HillFlowers(cr, 1024, 600);
     LetterText(cr, "Bye-bye!", Font(150), 512, 340, kLetterColours, kLetterColourCount, kInk, 7);
     Text(cr, "See you soon!", Font(56), 512, 480, kPaper, 900, kInk, 5);
     for (const auto& star : {std::pair{140.0, 440.0}, {884.0, 440.0}, {300.0, 560.0}, {724.0, 560.0}}) {

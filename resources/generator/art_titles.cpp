@@ -1,7 +1,10 @@
 // The 51 title strips: a bright rounded label with the page's name.
+#include <iterator>
+
 #include "resources/generator/art_pictograms.h"
 #include "resources/generator/art_pictures.h"
 #include "resources/generator/art_style.h"
+#include "resources/generator/title_names.h"
 
 namespace art {
 
@@ -10,19 +13,7 @@ namespace {
 constexpr int kStripWidth = 196;
 constexpr int kStripHeight = 40;
 
-// Strips 0, 4, 8, 9, 16 and 37 name the six pages that come with the
-// program; the others are ready for more pages.
-constexpr const char* kTitles[kTitleCount] = {
-    "My Garden",     "At the Zoo",    "Rainy Day",     "Birthday Party", "Happy Farm",    "Pirate Ship",
-    "Snowy Day",     "Fairy Forest",  "Under the Sea", "Space Trip",     "Train Ride",    "Bug Picnic",
-    "Jungle Fun",    "Bake a Cake",   "Circus Time",   "Robot Friends",  "Dino Park",     "Beach Day",
-    "Teddy's Tea",   "Fire Engine",   "Hot Air Balloon", "Pet Shop",     "Magic Garden",  "Treehouse",
-    "Big Trucks",    "Rainbow Land",  "Penguin Pals",  "Ice Cream",      "Music Time",    "Busy Town",
-    "Farm Tractor",  "Kite Flying",   "Night Sky",     "Duck Pond",      "Toy Box",       "Happy Bakery",
-    "Monster Party", "The Castle",    "Camping Trip",  "Airport",        "Fruit Basket",  "Bath Time",
-    "Puppy Play",    "Autumn Leaves", "Spring Flowers", "Funny Faces",   "Race Cars",     "Playground",
-    "Mermaid Cove",  "Owl Wood",      "Sweet Dreams",
-};
+static_assert(std::size(kTitleNames) == kTitleCount);
 
 constexpr Colour kStripColours[] = {kRed, kOrange, kGreen, kBlue, kPurple, kPink, kTeal};
 
@@ -45,8 +36,8 @@ void DrawStrip(cairo_t* cr, int strip) {
     DrawStar(cr, kStarInset, kStripHeight / 2.0, kStarRadius, kYellow);
     DrawStar(cr, kStripWidth - kStarInset, kStripHeight / 2.0, kStarRadius, kYellow);
     const int pixels =
-        FittingPixels(cr, kTitles[strip], kTitleOutline, kTitleWidth, kTitlePixels, kSmallestTitlePixels, Font);
-    const SetLine line = SetWords(cr, kTitles[strip], Font(pixels), kTitleOutline);
+        FittingPixels(cr, kTitleNames[strip], kTitleOutline, kTitleWidth, kTitlePixels, kSmallestTitlePixels, Font);
+    const SetLine line = SetWords(cr, kTitleNames[strip], Font(pixels), kTitleOutline);
     // Centred on its ink, up and down as across.
     DrawSetLine(cr, line, (kStripWidth - line.width) / 2, kStripHeight / 2.0 - (line.top + line.bottom) / 2, kPaper,
                 kInk, kTitleOutline);
