@@ -80,11 +80,22 @@ void PageCanvas::Outline(double width) {
 }
 
 void PageCanvas::Line(double width) {
-    cairo_set_line_width(m_context, width);
+    double across = width, down = 0;
+    cairo_device_to_user_distance(m_context, &across, &down);
+    cairo_set_line_width(m_context, std::hypot(across, down));
     cairo_stroke(m_context);
 }
 
 void PageCanvas::Ink() { cairo_fill(m_context); }
+
+void PageCanvas::Scale(Point about, double factor, bool mirrored) {
+    cairo_save(m_context);
+    cairo_translate(m_context, about.x, about.y);
+    cairo_scale(m_context, mirrored ? -factor : factor, factor);
+    cairo_translate(m_context, -about.x, -about.y);
+}
+
+void PageCanvas::Unscale() { cairo_restore(m_context); }
 
 void PageCanvas::Clip() { cairo_clip(m_context); }
 

@@ -41,6 +41,12 @@ public:
     void Line(double width = kLine);
     void Ink();
 
+    // Draws what comes next `factor` times its size about `about`, turned left for right when
+    // mirrored, until Unscale; outlines keep their width in pixels, so a smaller figure is drawn
+    // with the same pen.
+    void Scale(Point about, double factor, bool mirrored = false);
+    void Unscale();
+
     // Keeps what is drawn next inside the current path (which is used up), until Unclip.
     void Clip();
     void Unclip();

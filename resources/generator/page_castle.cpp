@@ -118,14 +118,20 @@ void Dragon(PageCanvas& canvas, double x, double y) {
 
 }  // namespace
 
+// The castle a little narrower about its gate and the dragon smaller, so that the tree, the castle and
+// the dragon each stand apart and the dragon's wing and tail stay inside the page.
 void DrawTheCastle(PageCanvas& canvas) {
     Cloud(canvas, 120, 80, 150, 70);
     Cloud(canvas, 750, 64, 140, 62);
     canvas.SmoothClosed({{-20, 430}, {200, 420}, {440, 436}, {660, 418}, {870, 432}, {870, 620}, {-20, 620}});
     canvas.Outline();
+    canvas.Scale({427, 472}, 0.94);
     Castle(canvas);
+    canvas.Unscale();
     Road(canvas);
     RoundTree(canvas, 100, 440);
-    Dragon(canvas, 725, 440);
+    canvas.Scale({742, 446}, 0.8);
+    Dragon(canvas, 742, 446);
+    canvas.Unscale();
     PageFrame(canvas);
 }

@@ -52,34 +52,36 @@ void PalmTree(PageCanvas& canvas, double x, double y, double lean, double height
     }
 }
 
-void BigDino(PageCanvas& canvas) {
-    for (const Point& leg : {Point{482, 410}, Point{622, 410}}) {
+// The mother, her body's middle at x, her neck and head up to the right, her tail out to the left.
+void BigDino(PageCanvas& canvas, double x) {
+    const auto at = [x](double dx, double y) { return Point{x + dx, y}; };
+    for (const Point& leg : {at(-63, 410), at(77, 410)}) {
         canvas.RoundedBox(leg.x, leg.y, 38, 100, 15);
         canvas.Outline();
     }
-    for (const Point& leg : {Point{450, 420}, Point{590, 420}}) {
+    for (const Point& leg : {at(-95, 420), at(45, 420)}) {
         canvas.RoundedBox(leg.x, leg.y, 42, 102, 15);
         canvas.Outline();
     }
-    Tube(canvas, {{470, 405}, {390, 440}, {320, 466}, {250, 464}}, 80, 14);
+    Tube(canvas, {at(-75, 405), at(-145, 440), at(-205, 462), at(-260, 462)}, 80, 14);
     canvas.Outline();
-    Tube(canvas, {{620, 380}, {668, 300}, {684, 220}, {692, 160}}, 84, 46);
+    Tube(canvas, {at(75, 380), at(123, 300), at(139, 220), at(147, 160)}, 84, 46);
     canvas.Outline(6.0);
-    canvas.Ellipse(545, 398, 130, 80);
+    canvas.Ellipse(x, 398, 130, 80);
     canvas.Outline(6.0);
-    canvas.Ellipse(505, 362, 22, 15, -10);
+    canvas.Ellipse(x - 40, 362, 22, 15, -10);
     canvas.Outline();
-    canvas.Ellipse(558, 346, 17, 12);
+    canvas.Ellipse(x + 13, 346, 17, 12);
     canvas.Outline();
-    canvas.Ellipse(604, 370, 15, 11, 15);
+    canvas.Ellipse(x + 59, 370, 15, 11, 15);
     canvas.Outline();
-    canvas.Ellipse(716, 140, 54, 36, 8);
+    canvas.Ellipse(x + 171, 140, 54, 36, 8);
     canvas.Outline(6.0);
-    Eye(canvas, 716, 126, 7);
-    canvas.Ellipse(758, 132, 4, 3);
+    Eye(canvas, x + 171, 126, 7);
+    canvas.Ellipse(x + 213, 132, 4, 3);
     canvas.Ink();
-    Smile(canvas, 738, 152, 17, 9);
-    Cheek(canvas, 700, 152, 11);
+    Smile(canvas, x + 193, 152, 17, 9);
+    Cheek(canvas, x + 155, 152, 11);
 }
 
 void BabyDino(PageCanvas& canvas, double x, double y) {
@@ -103,14 +105,21 @@ void BabyDino(PageCanvas& canvas, double x, double y) {
 
 }  // namespace
 
+// Each figure stands on its own: the tail ends well short of the baby, and the palm, the baby and the
+// mother's head all keep clear of the page's edge.
 void DrawDinoPark(PageCanvas& canvas) {
-    SmilingSun(canvas, 470, 84, 44);
+    SmilingSun(canvas, 762, 84, 40);
+    Cloud(canvas, 722, 262, 150, 64);
     Volcano(canvas);
     canvas.SmoothClosed({{-20, 450}, {200, 436}, {420, 452}, {640, 436}, {870, 450}, {870, 620}, {-20, 620}});
     canvas.Outline();
-    PalmTree(canvas, 795, 545, 10, 250);
-    BigDino(canvas);
-    PalmTree(canvas, 60, 560, 30, 230);
-    BabyDino(canvas, 190, 505);
+    canvas.Scale({100, 562}, 0.8);
+    PalmTree(canvas, 100, 562, 16, 290);
+    canvas.Unscale();
+    BigDino(canvas, 430);
+    // The baby looks back at her mother.
+    canvas.Scale({700, 505}, 1.0, true);
+    BabyDino(canvas, 700, 505);
+    canvas.Unscale();
     PageFrame(canvas);
 }
