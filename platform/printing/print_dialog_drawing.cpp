@@ -1,188 +1,214 @@
-// Paints the print dialog in calm blues on near-white, with the text in the
-// machine's sans face through the text rasterizer.
+// Paints the print dialog in the program's own look: a cream tray in a dark
+// ink frame under a sky-blue caption, white rounded cards for the choices
+// with an orange ring and a green tick on the chosen one, and raised, rounded
+// buttons with a picture and a word, all in the program's round face.
 #include "platform/printing/print_dialog_drawing.h"
 
 #include <algorithm>
 
 #include "platform/gdi/text_drawing.h"
-#include "platform/gdi/text_rasterizer.h"
+#include "platform/printing/print_dialog_shapes.h"
 
 namespace platform::printing {
 
 namespace {
 
-constexpr const char* kFace = "sans";
 constexpr int kCaptionText = 30;
 constexpr int kHeadingText = 20;
 constexpr int kRowText = 22;
 constexpr int kButtonText = 24;
-constexpr int kMarkRadius = 11;
-constexpr int kMarkDotRadius = 6;
+constexpr int kMarkRadius = 12;
 constexpr int kMarkInset = 30;  // from a row's left edge to the mark's centre
 constexpr int kTextInset = 56;  // from a row's left edge to its text
 constexpr int kTextEndInset = 14;
+constexpr double kCardRadius = 10;
+constexpr double kButtonRadius = 14;
+constexpr int kLip = 4;  // how far a button stands up from its tray
 
-constexpr COLORREF kFaceColour = RGB(246, 248, 252);
-constexpr COLORREF kAccent = RGB(66, 104, 176);
-constexpr COLORREF kAccentPressed = RGB(48, 80, 140);
-constexpr COLORREF kFrame = RGB(44, 70, 130);
-constexpr COLORREF kInk = RGB(25, 30, 45);
-constexpr COLORREF kHeadingInk = RGB(70, 80, 105);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kIdle = RGB(255, 255, 255);
-constexpr COLORREF kIdlePressed = RGB(228, 236, 250);
-constexpr COLORREF kChosen = RGB(214, 230, 252);
-constexpr COLORREF kEdge = RGB(196, 204, 220);
-constexpr COLORREF kMarkIdle = RGB(150, 158, 175);
-constexpr COLORREF kUnusable = RGB(196, 200, 210);
+constexpr COLORREF kTray = RGB(255, 244, 214);
+constexpr COLORREF kInk = RGB(51, 38, 77);
+// Lines through a card's middle stay lighter than the words on it.
+constexpr COLORREF kSoftInk = RGB(140, 125, 170);
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kPressedCard = RGB(250, 238, 214);
+constexpr COLORREF kChosenCard = RGB(255, 240, 184);
+constexpr COLORREF kOrange = RGB(255, 159, 28);
+constexpr COLORREF kGreen = RGB(59, 178, 115);
+constexpr COLORREF kYellow = RGB(255, 210, 63);
+constexpr COLORREF kRed = RGB(242, 84, 91);
+constexpr COLORREF kBlue = RGB(58, 134, 255);
+constexpr COLORREF kPurple = RGB(143, 91, 215);
+constexpr COLORREF kPrinterBody = RGB(138, 148, 166);
+constexpr COLORREF kUnusable = RGB(200, 196, 210);
+constexpr COLORREF kSkyTop = RGB(127, 209, 245);
+constexpr COLORREF kSkyBottom = RGB(185, 233, 255);
 
-TextMask Render(const std::string& text, int height, bool bold) {
-    return CurrentTextRasterizer().Render(kFace, height, bold, text);
+COLORREF Mix(COLORREF a, COLORREF b, double t) {
+    const auto channel = [t](int from, int to) { return static_cast<BYTE>(from + (to - from) * t + 0.5); };
+    return RGB(channel(GetRValue(a), GetRValue(b)), channel(GetGValue(a), GetGValue(b)),
+               channel(GetBValue(a), GetBValue(b)));
 }
+COLORREF Darker(COLORREF c, double amount) { return Mix(c, RGB(0, 0, 0), amount); }
+COLORREF Lighter(COLORREF c, double amount) { return Mix(c, kPaper, amount); }
 
-// Text starting at x, centred on the rectangle's height.
-void DrawTextAt(HDC dc, int x, const RECT& r, const std::string& text, int height, bool bold, COLORREF colour) {
-    const TextMask mask = Render(text, height, bold);
-    gdi::DrawTextMask(dc, x, r.top + (r.bottom - r.top - mask.height) / 2, mask, colour);
-}
+int MiddleOf(const RECT& r) { return (r.top + r.bottom) / 2; }
 
-void DrawTextCentred(HDC dc, const RECT& r, const std::string& text, int height, bool bold, COLORREF colour) {
-    const TextMask mask = Render(text, height, bold);
-    gdi::DrawTextMask(dc, r.left + (r.right - r.left - mask.width) / 2, r.top + (r.bottom - r.top - mask.height) / 2,
-                      mask, colour);
-}
-
-// A disc centred on the corner point (cx, cy), its edge smoothed: each
-// pixel's coverage is counted on a 4 x 4 grid inside it.
-void FillDisc(HDC dc, int cx, int cy, int radius, COLORREF colour) {
-    constexpr int kGrid = 4;
-    TextMask disc;
-    disc.width = disc.height = 2 * radius;
-    disc.alpha.resize(static_cast<size_t>(disc.width) * disc.height);
-    const double limit = static_cast<double>(radius) * radius;
-    for (int y = 0; y < disc.height; ++y) {
-        for (int x = 0; x < disc.width; ++x) {
-            int inside = 0;
-            for (int sy = 0; sy < kGrid; ++sy) {
-                for (int sx = 0; sx < kGrid; ++sx) {
-                    const double dx = x + (sx + 0.5) / kGrid - radius;
-                    const double dy = y + (sy + 0.5) / kGrid - radius;
-                    if (dx * dx + dy * dy <= limit) ++inside;
-                }
-            }
-            disc.alpha[static_cast<size_t>(y) * disc.width + x] = static_cast<uint8_t>(inside * 255 / (kGrid * kGrid));
-        }
-    }
-    gdi::DrawTextMask(dc, cx - radius, cy - radius, disc, colour);
-}
-
-// The round mark of a choice: a ring, with a dot in it when chosen.
-void DrawMark(HDC dc, const RECT& r, bool chosen, COLORREF inside) {
-    const int cx = r.left + kMarkInset;
-    const int cy = (r.top + r.bottom) / 2;
-    FillDisc(dc, cx, cy, kMarkRadius, chosen ? kAccent : kMarkIdle);
-    FillDisc(dc, cx, cy, kMarkRadius - 2, inside);
-    if (chosen) FillDisc(dc, cx, cy, kMarkDotRadius, kAccent);
-}
-
-// The ground of a choice: tinted and framed in the accent when chosen.
-COLORREF DrawChoiceGround(HDC dc, const RECT& r, bool chosen, bool pressed) {
-    const COLORREF ground = chosen ? kChosen : pressed ? kIdlePressed : kIdle;
-    gdi::FillSolidRect(dc, r, ground);
-    if (chosen) gdi::FrameRect(dc, r, kAccent, 3);
-    else gdi::FrameRect(dc, r, kEdge, 1);
+// A rounded card on the tray, as the program's swatches sit on theirs.
+COLORREF DrawCard(HDC dc, const RECT& r, bool chosen, bool pressed) {
+    gdi::FillSolidRect(dc, r, kTray);
+    const COLORREF ground = chosen ? kChosenCard : pressed ? kPressedCard : kPaper;
+    if (chosen) FillOutlinedRoundedRect(dc, r, kCardRadius, 3, ground, kOrange);
+    else FillOutlinedRoundedRect(dc, r, kCardRadius, 2, ground, kSoftInk);
     return ground;
 }
 
-size_t CodePointCount(const std::string& utf8) {
-    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+// The round mark of a choice: an empty ring, or a green disc with a tick.
+void DrawMark(HDC dc, const RECT& r, bool chosen) {
+    const Spot centre{r.left + kMarkInset + 0.0, MiddleOf(r) + 0.0};
+    if (!chosen) {
+        FillDisc(dc, centre, kMarkRadius, kSoftInk);
+        FillDisc(dc, centre, kMarkRadius - 2, kPaper);
+        return;
+    }
+    FillDisc(dc, centre, kMarkRadius, kGreen);
+    FillBar(dc, {centre.x - 5.5, centre.y + 0.5}, {centre.x - 1.5, centre.y + 4.5}, 3.5, kPaper);
+    FillBar(dc, {centre.x - 1.5, centre.y + 4.5}, {centre.x + 5.5, centre.y - 4.5}, 3.5, kPaper);
 }
 
-// The first `count` code points.
-std::string Prefix(const std::string& utf8, size_t count) {
-    size_t seen = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
-        if (seen++ == count) return utf8.substr(0, i);
+// The program's printer: paper going in, the body, a coloured page coming out.
+void DrawPrinterPicture(HDC dc, double cx, double cy, double size) {
+    const auto box = [&](double l, double t, double r, double b) {
+        return RECT{static_cast<LONG>(cx + l * size), static_cast<LONG>(cy + t * size),
+                    static_cast<LONG>(cx + r * size), static_cast<LONG>(cy + b * size)};
+    };
+    FillOutlinedRoundedRect(dc, box(-0.28, -0.5, 0.28, -0.1), size * 0.05, 2, kPaper, kInk);
+    FillOutlinedRoundedRect(dc, box(-0.48, -0.22, 0.48, 0.22), size * 0.12, 2, kPrinterBody, kInk);
+    FillDisc(dc, {cx + size * 0.32, cy - size * 0.08}, size * 0.05, kGreen);
+    FillOutlinedRoundedRect(dc, box(-0.32, 0.06, 0.32, 0.5), size * 0.05, 2, kPaper, kInk);
+    const COLORREF lines[] = {kRed, kBlue, kGreen};
+    for (int i = 0; i < 3; ++i) {
+        const double y = cy + size * (0.19 + 0.1 * i);
+        FillBar(dc, {cx - size * 0.18, y}, {cx + size * (0.18 - 0.07 * i), y}, size * 0.06, lines[i]);
     }
-    return utf8;
+}
+
+// A white cross, for going back without printing.
+void DrawCrossPicture(HDC dc, double cx, double cy, double size) {
+    const double reach = size * 0.3;
+    for (const auto& [width, colour] : {std::pair{size * 0.34, kInk}, std::pair{size * 0.18, kPaper}}) {
+        FillBar(dc, {cx - reach, cy - reach}, {cx + reach, cy + reach}, width, colour);
+        FillBar(dc, {cx - reach, cy + reach}, {cx + reach, cy - reach}, width, colour);
+    }
+}
+
+// A raised, rounded face on the tray; pressed, it sits down on its lip.
+// Returns the face's rectangle.
+RECT DrawRaisedFace(HDC dc, const RECT& r, COLORREF face, bool pressed) {
+    gdi::FillSolidRect(dc, r, kTray);
+    FillOutlinedRoundedRect(dc, RECT{r.left, r.top + kLip, r.right, r.bottom}, kButtonRadius, 3,
+                            Darker(face, 0.35), kInk);
+    const int sink = pressed ? kLip / 2 : 0;
+    const RECT top{r.left, r.top + sink, r.right, r.bottom - kLip + sink};
+    FillOutlinedRoundedRect(dc, top, kButtonRadius, 3, pressed ? Darker(face, 0.18) : face, kInk);
+    if (!pressed) {
+        const RECT shine{top.left + 7, top.top + 5, top.right - 7, top.top + (top.bottom - top.top) * 2 / 5};
+        FillRoundedRect(dc, shine, kButtonRadius * 0.6, Lighter(face, 0.3));
+    }
+    return top;
 }
 
 }  // namespace
 
 std::string FitText(const std::string& utf8, int pixelHeight, bool bold, int maxWidth) {
-    if (Render(utf8, pixelHeight, bold).width <= maxWidth) return utf8;
+    if (WordsWidth(utf8, pixelHeight, bold) <= maxWidth) return utf8;
     static const std::string kEllipsis = "\xE2\x80\xA6";
+    const auto codePoints = [](const std::string& s) {
+        return static_cast<size_t>(
+            std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
+    // The first `count` code points.
+    const auto prefix = [&utf8](size_t count) {
+        size_t seen = 0;
+        for (size_t i = 0; i < utf8.size(); ++i) {
+            if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+            if (seen++ == count) return utf8.substr(0, i);
+        }
+        return utf8;
+    };
     // The longest prefix that fits with the ellipsis: widths grow with length.
     size_t fits = 0;
-    size_t tooLong = CodePointCount(utf8);
+    size_t tooLong = codePoints(utf8);
     while (tooLong - fits > 1) {
         const size_t middle = (fits + tooLong) / 2;
-        if (Render(Prefix(utf8, middle) + kEllipsis, pixelHeight, bold).width <= maxWidth) fits = middle;
+        if (WordsWidth(prefix(middle) + kEllipsis, pixelHeight, bold) <= maxWidth) fits = middle;
         else tooLong = middle;
     }
-    return Prefix(utf8, fits) + kEllipsis;
+    return prefix(fits) + kEllipsis;
 }
 
 void DrawDialogFace(HDC dc, const PrintDialogLayout& layout) {
     const RECT all{0, 0, layout.width, layout.height};
-    gdi::FillSolidRect(dc, all, kFaceColour);
-    gdi::FillSolidRect(dc, layout.caption, kAccent);
-    DrawTextAt(dc, layout.printerHeading.left, layout.caption, "Print", kCaptionText, true, kWhite);
-    DrawTextAt(dc, layout.printerHeading.left, layout.printerHeading, "Printer", kHeadingText, true, kHeadingInk);
-    DrawTextAt(dc, layout.orientationHeading.left, layout.orientationHeading, "Orientation", kHeadingText, true,
-               kHeadingInk);
-    gdi::FrameRect(dc, all, kFrame, 2);
+    gdi::FillSolidRect(dc, all, kTray);
+    const RECT& caption = layout.caption;
+    const int captionHeight = std::max<int>(1, caption.bottom - caption.top);
+    for (int y = caption.top; y < caption.bottom; ++y) {
+        gdi::FillSolidRect(dc, RECT{caption.left, y, caption.right, y + 1},
+                           Mix(kSkyTop, kSkyBottom, static_cast<double>(y - caption.top) / captionHeight));
+    }
+    gdi::FillSolidRect(dc, RECT{caption.left, caption.bottom - 3, caption.right, caption.bottom}, kInk);
+    const int pictureSize = 38;
+    const int left = layout.printerHeading.left;
+    DrawPrinterPicture(dc, left + pictureSize / 2.0, MiddleOf(caption) - 1.0, pictureSize);
+    DrawWords(dc, left + pictureSize + 12, MiddleOf(caption) - 1, "Print", kCaptionText, true, kPaper, kInk, 3);
+    DrawWords(dc, layout.printerHeading.left, MiddleOf(layout.printerHeading), "Printer", kHeadingText, true, kInk);
+    DrawWords(dc, layout.orientationHeading.left, MiddleOf(layout.orientationHeading), "Orientation", kHeadingText,
+              true, kInk);
+    gdi::FrameRect(dc, all, kInk, 4);
 }
 
 void DrawPrinterRow(HDC dc, const RECT& r, const std::string& label, bool chosen, bool pressed) {
-    const COLORREF ground = DrawChoiceGround(dc, r, chosen, pressed);
-    DrawMark(dc, r, chosen, ground);
+    DrawCard(dc, r, chosen, pressed);
+    DrawMark(dc, r, chosen);
     const int x = r.left + kTextInset;
-    DrawTextAt(dc, x, r, FitText(label, kRowText, chosen, r.right - kTextEndInset - x), kRowText, chosen, kInk);
+    DrawWords(dc, x, MiddleOf(r), FitText(label, kRowText, chosen, r.right - kTextEndInset - x), kRowText, chosen,
+              kInk);
 }
 
 void DrawOrientation(HDC dc, const RECT& r, const std::string& text, bool landscape, bool chosen, bool pressed) {
-    const COLORREF ground = DrawChoiceGround(dc, r, chosen, pressed);
-    DrawMark(dc, r, chosen, ground);
-    // A small sheet, upright or on its side.
-    const int sheetWidth = landscape ? 42 : 30;
-    const int sheetHeight = landscape ? 30 : 42;
+    DrawCard(dc, r, chosen, pressed);
+    DrawMark(dc, r, chosen);
+    // A small sheet, upright or on its side, with a sun on it.
+    const int sheetWidth = landscape ? 44 : 32;
+    const int sheetHeight = landscape ? 32 : 44;
     const int sheetLeft = r.left + kTextInset;
     const int sheetTop = (r.top + r.bottom - sheetHeight) / 2;
     const RECT sheet{sheetLeft, sheetTop, sheetLeft + sheetWidth, sheetTop + sheetHeight};
-    gdi::FillSolidRect(dc, sheet, kWhite);
-    gdi::FrameRect(dc, sheet, chosen ? kAccent : kMarkIdle, 2);
-    DrawTextAt(dc, sheet.right + 16, r, text, kRowText, chosen, kInk);
+    FillOutlinedRoundedRect(dc, sheet, 4, 2, kPaper, chosen ? kOrange : kSoftInk);
+    FillDisc(dc, {sheet.left + 11.0, sheet.top + 11.0}, 5, kYellow);
+    DrawWords(dc, sheet.right + 16, MiddleOf(r), text, kRowText, chosen, kInk);
 }
 
 void DrawScrollButton(HDC dc, const RECT& r, bool up, bool usable, bool pressed) {
-    gdi::FillSolidRect(dc, r, pressed && usable ? kIdlePressed : kIdle);
-    gdi::FrameRect(dc, r, kEdge, 1);
-    // A triangle 32 pixels wide, pointing the way the list moves.
-    const int cx = (r.left + r.right) / 2;
-    const int cy = (r.top + r.bottom) / 2;
-    constexpr int kHalfWidth = 16;
-    constexpr int kHalfHeight = 9;
-    for (int row = 0; row <= 2 * kHalfHeight; ++row) {
-        const int fromTip = up ? row : 2 * kHalfHeight - row;
-        const int half = fromTip * kHalfWidth / (2 * kHalfHeight);
-        const int y = cy - kHalfHeight + row;
-        gdi::FillSolidRect(dc, RECT{cx - half, y, cx + half + 1, y + 1}, usable ? kAccent : kUnusable);
-    }
+    const RECT face = DrawRaisedFace(dc, r, usable ? kGreen : kUnusable, pressed && usable);
+    const double cx = (face.left + face.right) / 2.0, cy = (face.top + face.bottom) / 2.0;
+    const std::vector<Spot> arrow = up ? std::vector<Spot>{{cx, cy - 13}, {cx + 18, cy + 11}, {cx - 18, cy + 11}}
+                                       : std::vector<Spot>{{cx - 18, cy - 11}, {cx + 18, cy - 11}, {cx, cy + 13}};
+    FillPolygon(dc, arrow, 0, usable ? kInk : kSoftInk);
+    FillPolygon(dc, arrow, 2.5, kPaper);
 }
 
 void DrawActionButton(HDC dc, const RECT& r, const std::string& text, bool primary, bool pressed) {
-    if (primary) {
-        gdi::FillSolidRect(dc, r, pressed ? kAccentPressed : kAccent);
-        DrawTextCentred(dc, r, text, kButtonText, true, kWhite);
-    } else {
-        gdi::FillSolidRect(dc, r, pressed ? kIdlePressed : kIdle);
-        gdi::FrameRect(dc, r, kMarkIdle, 2);
-        DrawTextCentred(dc, r, text, kButtonText, false, kInk);
-    }
+    const RECT face = DrawRaisedFace(dc, r, primary ? kPurple : kRed, pressed);
+    // The picture and the word side by side in the middle of the face.
+    constexpr int kPicture = 30;
+    constexpr int kGap = 8;
+    constexpr int kOutline = 2;
+    const int word = WordsWidth(text, kButtonText, true, kOutline);
+    const int left = (face.left + face.right - (kPicture + kGap + word)) / 2;
+    const int cy = MiddleOf(face);
+    if (primary) DrawPrinterPicture(dc, left + kPicture / 2.0, cy, kPicture);
+    else DrawCrossPicture(dc, left + kPicture / 2.0, cy, kPicture);
+    DrawWords(dc, left + kPicture + kGap, cy, text, kButtonText, true, kPaper, kInk, kOutline);
 }
 
 }  // namespace platform::printing
