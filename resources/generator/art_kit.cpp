@@ -108,6 +108,19 @@ PangoLayout* LayoutOf(cairo_t* cr, const std::string& text, const std::string& f
     return layout;
 }
 
+// Outlined text is drawn in two passes over its letters: pass 0 strokes the
+// outline of the current path, pass 1 fills it.
+void StrokeOrFill(cairo_t* cr, int pass, Colour outline, double outlineWidth, Colour fill) {
+    if (pass == 0) {
+        SetColour(cr, outline);
+        cairo_set_line_width(cr, 2 * outlineWidth);
+        cairo_stroke(cr);
+    } else {
+        SetColour(cr, fill);
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 double Text(cairo_t* cr, const std::string& text, const std::string& font, double cx, double cy, Colour fill,
@@ -151,14 +164,7 @@ void LetterText(cairo_t* cr, const std::string& text, const std::string& font, d
             cairo_move_to(cr, left + place.x / static_cast<double>(PANGO_SCALE), top);
             pango_cairo_layout_path(cr, one);
             g_object_unref(one);
-            if (pass == 0) {
-                SetColour(cr, outline);
-                cairo_set_line_width(cr, 2 * outlineWidth);
-                cairo_stroke(cr);
-            } else {
-                SetColour(cr, colours[letter % colourCount]);
-                cairo_fill(cr);
-            }
+            StrokeOrFill(cr, pass, outline, outlineWidth, colours[letter % colourCount]);
             if (text[at] != ' ') ++letter;
             at = next;
         }
@@ -206,14 +212,7 @@ void DrawSetLine(cairo_t* cr, const SetLine& line, double x, double baseline, Co
             cairo_move_to(cr, x + word.left - word.inkX, baseline - layoutBaseline);
             pango_cairo_layout_path(cr, layout);
             g_object_unref(layout);
-            if (pass == 0) {
-                SetColour(cr, outline);
-                cairo_set_line_width(cr, 2 * outlineWidth);
-                cairo_stroke(cr);
-            } else {
-                SetColour(cr, fill);
-                cairo_fill(cr);
-            }
+            StrokeOrFill(cr, pass, outline, outlineWidth, fill);
         }
     }
 }
