@@ -5,6 +5,8 @@
 #include "platform/printing/print_dialog_drawing.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/text_drawing.h"
 #include "platform/printing/print_dialog_shapes.h"

@@ -11,7 +11,7 @@ namespace platform::printing {
 
 // The background, the caption band with "Print", the headings and the frame.
 void DrawDialogFace(HDC dc, const PrintDialogLayout& layout);
-// A printer: a round mark, filled when it is the chosen one, and its label.
+// A printer: a round mark, ticked when it is the chosen one, and its label.
 void DrawPrinterRow(HDC dc, const RECT& r, const std::string& label, bool chosen, bool pressed);
 // An orientation: the mark, a small sheet held that way, and its name.
 void DrawOrientation(HDC dc, const RECT& r, const std::string& text, bool landscape, bool chosen, bool pressed);

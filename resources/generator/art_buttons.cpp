@@ -40,6 +40,7 @@ constexpr double kLip = 4.0;     // depth of the raised face
 constexpr double kLabelOutline = 2.0;
 constexpr double kLabelGap = 3.0;  // across, between the face's outline and the word
 constexpr double kPictureGap = 1.0;  // up and down, between the picture, the word and the outline
+constexpr double kPictureToWord = 5;  // across, on a wide button
 constexpr int kLargestLabel = 28;
 constexpr int kSmallestLabel = 9;
 
@@ -52,15 +53,14 @@ Face FaceOf(int width, int height) { return {kMargin, kMargin, width - 2 * kMarg
 // A wide button has its picture on the left and its word beside it; the
 // others have the picture above the word.
 bool IsWide(int width, int height) { return width > 2 * height; }
-double PictureSize(const Face& f, bool wide) { return wide ? f.h * 0.8 : 0.0; }
+double WidePictureSize(const Face& f) { return f.h * 0.8; }
 double PictureLeft(const Face& f) { return f.x + kOutline + 6; }
-constexpr double kPictureToWord = 5;
 
 // Room for the word, across.
 double LabelWidth(int width, int height) {
     const Face f = FaceOf(width, height);
     if (IsWide(width, height)) {
-        return f.x + f.w - kOutline - 6 - (PictureLeft(f) + PictureSize(f, true) + kPictureToWord);
+        return f.x + f.w - kOutline - 6 - (PictureLeft(f) + WidePictureSize(f) + kPictureToWord);
     }
     return f.w - 2 * (kOutline + kLabelGap);
 }
@@ -145,7 +145,7 @@ std::unique_ptr<Canvas> DrawButton(ButtonKind kind, bool pressed, int width, int
     if (IsWide(width, height)) {
         // Picture and word side by side, the pair in the middle of the face.
         const Face f = FaceOf(width, height);
-        const double pictureSize = PictureSize(f, true);
+        const double pictureSize = WidePictureSize(f);
         const double pair = pictureSize + kPictureToWord + label.width;
         const double left = std::max(PictureLeft(f), f.x + (f.w - pair) / 2) + shift;
         look.picture(cr, left + pictureSize / 2, cy, pictureSize);
