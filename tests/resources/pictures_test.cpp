@@ -1,9 +1,12 @@
 // Details of the pictures that a glance at 1:1 catches: every title sits
-// inside its pill with its words apart, and the intro's OK button sits on a
-// calm ground of its own with nothing peeping out around it.
+// inside its pill with its words apart, the command buttons' words are of one
+// size, and the intro's OK button sits on a calm ground of its own with
+// nothing peeping out around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
@@ -85,6 +88,83 @@ TEST_F(Pictures, EveryTitleSitsBetweenTheStarsWithItsWordsApart) {
         }
         EXPECT_EQ(gaps, static_cast<int>(std::count(name.begin(), name.end(), ' ')));
     }
+}
+
+// The letters are white, their outlines dark; their edges blend the two.
+// The cream tray at the corners is light too, but no letter.
+bool IsWhite(uint32_t rgb) {
+    constexpr uint32_t kTray = 0xFFF4D6;
+    return (rgb & 0xFFFFFF) != kTray && (rgb >> 16 & 0xFF) >= 200 && (rgb >> 8 & 0xFF) >= 200 && (rgb & 0xFF) >= 200;
+}
+
+// Inside a button's outline, clear of the blends at its rounded corners.
+constexpr int kInsideFace = 4;
+constexpr int kInsideCorners = 9;
+
+// The columns of the white letters of a button's word, each letter a run of
+// columns holding white between rows top and bottom, left to right; the
+// picture's white comes first on a wide button.
+std::vector<std::pair<int, int>> WhiteRuns(const platform::Framebuffer& b, int top, int bottom) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = kInsideCorners; x < b.width - kInsideCorners; ++x) {
+        bool white = false;
+        for (int y = top; y <= bottom && !white; ++y) white = IsWhite(b.At(x, y));
+        if (!white) continue;
+        if (!runs.empty() && runs.back().second == x - 1) runs.back().second = x;
+        else runs.push_back({x, x});
+    }
+    return runs;
+}
+
+// The height of the white of the word's first letter, a capital.
+int CapitalHeight(const platform::Framebuffer& b, const std::string& word, bool upright) {
+    // The middle rows of a wide face, clear of its rounded corners.
+    int top = b.height / 5, bottom = b.height * 3 / 4;
+    if (upright) {
+        // The word is the lowest band of rows holding white; the picture is above it.
+        const auto rowHasWhite = [&b](int y) {
+            for (int x = kInsideCorners; x < b.width - kInsideCorners; ++x)
+                if (IsWhite(b.At(x, y))) return true;
+            return false;
+        };
+        bottom = b.height - kInsideFace;
+        while (bottom > 0 && !rowHasWhite(bottom)) --bottom;
+        top = bottom;
+        while (top > 0 && rowHasWhite(top - 1)) --top;
+    }
+    const std::vector<std::pair<int, int>> runs = WhiteRuns(b, top, bottom);
+    if (runs.size() < word.size()) return -1;
+    const auto [left, right] = runs[runs.size() - word.size()];
+    int first = b.height, last = -1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (!IsWhite(b.At(x, y))) continue;
+            first = std::min(first, y);
+            last = std::max(last, y);
+        }
+    }
+    return last - first + 1;
+}
+
+TEST_F(Pictures, TheSixCommandButtonsWordsAreOfOneSize) {
+    struct Button {
+        const char* bitmap;
+        std::string word;
+        bool upright;  // the word under the picture, not beside it
+    } buttons[] = {
+        {"QuitBtn", "Quit", false}, {"PrintBtn", "Print", true}, {"ClearBtn", "Clear", true},
+        {"InfoBtn", "Info", false}, {"UpBtn", "Up", true},       {"DownBtn", "Down", true},
+    };
+    std::vector<int> heights;
+    for (const Button& button : buttons) {
+        Loaded bitmap(button.bitmap);
+        ASSERT_NE(bitmap.bitmap, nullptr) << button.bitmap;
+        heights.push_back(CapitalHeight(bitmap.Pixels(), button.word, button.upright));
+        EXPECT_GE(heights.back(), 10) << button.word << ": big enough to read";
+    }
+    // Round capitals overshoot the flat ones by a pixel or so.
+    const auto [lowest, highest] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_LE(*highest - *lowest, 2) << "capitals " << ::testing::PrintToString(heights);
 }
 
 // OK lies at (450, 538) on the screen, over the picture at (282, 150).
