@@ -2,6 +2,7 @@
 // process never leaves a damaged page file; the old one survives whole.
 #include "diag/log.h"
 #include "page/load_pages.h"
+#include "page/page_picture.h"
 #include "platform/kernel/kernel.h"
 
 namespace {
@@ -65,5 +66,6 @@ int32_t LoadPages::SaveBMP(const char* path) {
     if (!MoveFileExA(unfinished.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return Abandon(unfinished, GetLastError(), "putting the new page file in place");
     }
+    ExportPagePicture(*this, path);
     return 1;
 }

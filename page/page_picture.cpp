@@ -1,0 +1,122 @@
+// Writes a saved page into the pictures folder so that parents find the child's work as PNG files.
+#include "page/page_picture.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "page/page_counter.h"
+#include "page/page_titles.h"
+#include "page/palette.h"
+#include "platform/image/image.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/user_folders.h"
+
+namespace {
+
+int PageNumberOf(const char* pagePath) {
+    for (int number = 0; number < kPageCount; ++number)
+        if (std::strcmp(pagePath, pageFileNames[number]) == 0) return number;
+    return -1;
+}
+
+// Paper that the child has not painted is no picture worth keeping; a
+// cleared page keeps the picture it had before.
+bool HasPaint(const LoadPages& page) {
+    if (!page.m_lpDib || page.IsPageBlank()) return false;
+    const BYTE* pixels = page.m_lpDib.get();
+    for (DWORD i = 0; i < kPagePixels; ++i)
+        if (pixels[i] != kOutlineIndex && pixels[i] < kBlankIndex) return true;
+    return false;
+}
+
+std::string SystemText(DWORD error) {
+    LPSTR text = nullptr;
+    if (!FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                        nullptr, error, 0, reinterpret_cast<LPSTR*>(&text), 0, nullptr)) {
+        return "error " + std::to_string(error);
+    }
+    std::string said(text);
+    LocalFree(text);
+    while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.')) said.pop_back();
+    return said;
+}
+
+void Complain(const std::string& picture, const std::string& why) {
+    std::fprintf(stderr, "tintwell17: the picture %s was not written: %s\n", picture.c_str(), why.c_str());
+}
+
+// Beside the picture, so that the rename that replaces it is atomic. Hidden,
+// as a file viewer may be looking at the folder.
+std::string UnfinishedPicturePath(const std::string& picture) {
+    const size_t slash = picture.rfind('/');
+    return picture.substr(0, slash + 1) + "." + picture.substr(slash + 1) + ".tmp";
+}
+
+// No flush before the rename: the page file is the child's work and is
+// flushed; the picture is a copy that the next save writes again.
+bool WriteWhole(const std::string& picture, const std::vector<uint8_t>& bytes, std::string& why) {
+    const std::string unfinished = UnfinishedPicturePath(picture);
+    HANDLE file = CreateFileA(unfinished.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        why = SystemText(GetLastError());
+        return false;
+    }
+    DWORD written = 0;
+    bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+              written == bytes.size();
+    DWORD error = GetLastError();
+    ok = CloseHandle(file) && ok;
+    if (ok && !MoveFileExA(unfinished.c_str(), picture.c_str(), MOVEFILE_REPLACE_EXISTING)) ok = false;
+    if (!ok) {
+        if (error == ERROR_SUCCESS) error = GetLastError();
+        why = SystemText(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
+        DeleteFileA(unfinished.c_str());
+    }
+    return ok;
+}
+
+}  // namespace
+
+std::string PagePicturePath(int pageNumber) {
+    const std::string pictures = platform::UserPicturesFolder();
+    if (pictures.empty()) return {};
+    return pictures + "/" + kPicturesSubfolder + "/" + pageTitleNames[pageNumber] + ".png";
+}
+
+std::vector<uint8_t> PagePictureBytes(const LoadPages& page) {
+    platform::PngColour colours[kColourTableSize];
+    for (int i = 0; i < kColourTableSize; ++i) {
+        const RGBQUAD& entry = page.m_bmp.bmiColors[i];
+        colours[i] = {entry.rgbRed, entry.rgbGreen, entry.rgbBlue};
+    }
+    colours[kBlankIndex] = {255, 255, 255};  // white as on paper, as the printed page has it
+    // The page buffer holds the bottom row first; a PNG starts at the top.
+    std::vector<uint8_t> topFirst(kPagePixels);
+    for (int y = 0; y < kPageHeight; ++y) {
+        std::memcpy(&topFirst[static_cast<size_t>(y) * kPageWidth],
+                    page.m_lpDib.get() + static_cast<size_t>(kPageHeight - 1 - y) * kPageWidth, kPageWidth);
+    }
+    return platform::EncodeIndexedPng(kPageWidth, kPageHeight, topFirst.data(), colours);
+}
+
+void ExportPagePicture(const LoadPages& page, const char* pagePath) {
+    const int number = PageNumberOf(pagePath);
+    if (number < 0 || !HasPaint(page)) return;
+    const std::string picture = PagePicturePath(number);
+    if (picture.empty()) {
+        Complain(std::string("\"") + pageTitleNames[number] + ".png\"", "there is no home folder");
+        return;
+    }
+    std::string why;
+    if (!platform::MakeFolders(picture.substr(0, picture.rfind('/')), why)) {
+        Complain(picture, why);
+        return;
+    }
+    const std::vector<uint8_t> bytes = PagePictureBytes(page);
+    if (bytes.empty()) {
+        Complain(picture, "it could not be encoded");
+        return;
+    }
+    if (!WriteWhole(picture, bytes, why)) Complain(picture, why);
+}
