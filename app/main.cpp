@@ -1,12 +1,17 @@
 // The program file: the real machine's services, the built-in resources, and
 // the entry point.
+#include <cstdio>
+
 #include "app/winmain.h"
+#include "import/page_command.h"
 #include "platform/display/backends/sdl/install.h"
 #include "platform/kernel/kernel.h"
 #include "platform/ui/ui.h"
 #include "resources/resource_pack.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // A parent's page command does its work and ends; it shows no window.
+    if (IsPageCommand(argc, argv)) return RunPageCommand(argc, argv, stdout, stderr);
     platform::sdl::InstallBackends();
     platform::InstallModuleResources(ProgramResources());
     char commandLine[] = "";

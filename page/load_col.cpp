@@ -7,6 +7,7 @@
 #include "page/load_pages.h"
 #include "page/palette.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/shown_file.h"
 
 namespace {
 
@@ -157,5 +158,6 @@ int32_t LoadPages::LoadCOL(const char* path) {
         m_bmfhead.bfOffBits = info.biSize + 1038;
         m_bmfhead.bfSize = info.biSizeImage + m_bmfhead.bfOffBits;
     }
+    platform::MarkFileShown(path);
     return 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "diag/error_text.h"
 #include "page/page_counter.h"
 #include "page/page_titles.h"
 #include "page/palette.h"
@@ -29,18 +30,6 @@ bool HasPaint(const LoadPages& page) {
     return false;
 }
 
-std::string SystemText(DWORD error) {
-    LPSTR text = nullptr;
-    if (!FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                        nullptr, error, 0, reinterpret_cast<LPSTR*>(&text), 0, nullptr)) {
-        return "error " + std::to_string(error);
-    }
-    std::string said(text);
-    LocalFree(text);
-    while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.')) said.pop_back();
-    return said;
-}
-
 void Complain(const std::string& picture, const std::string& why) {
     std::fprintf(stderr, "tintwell17: the picture %s was not written: %s\n", picture.c_str(), why.c_str());
 }
@@ -59,7 +48,7 @@ bool WriteWhole(const std::string& picture, const std::vector<uint8_t>& bytes, s
     HANDLE file = CreateFileA(unfinished.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                               nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        why = SystemText(GetLastError());
+        why = ErrorText(GetLastError());
         return false;
     }
     DWORD written = 0;
@@ -70,7 +59,7 @@ bool WriteWhole(const std::string& picture, const std::vector<uint8_t>& bytes, s
     if (ok && !MoveFileExA(unfinished.c_str(), picture.c_str(), MOVEFILE_REPLACE_EXISTING)) ok = false;
     if (!ok) {
         if (error == ERROR_SUCCESS) error = GetLastError();
-        why = SystemText(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
+        why = ErrorText(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
         DeleteFileA(unfinished.c_str());
     }
     return ok;

@@ -28,6 +28,13 @@ struct GObjectUnref {
 using PixbufPtr = std::unique_ptr<GdkPixbuf, GObjectUnref>;
 using SvgPtr = std::unique_ptr<RsvgHandle, GObjectUnref>;
 
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!text.empty() && (text.back() == ' ' || text.back() == '.')) text.pop_back();
+    return text;
+}
+
 PictureRead Problem(PictureProblem problem, std::string detail) {
     PictureRead read;
     read.problem = problem;
@@ -90,7 +97,7 @@ PictureRead ReadRaster(const std::string& path, int width, int height) {
     GError* error = nullptr;
     PixbufPtr pixbuf(gdk_pixbuf_new_from_file(path.c_str(), &error));
     ErrorPtr owned(error);
-    if (!pixbuf) return Problem(PictureProblem::NotAPicture, owned ? owned->message : "");
+    if (!pixbuf) return Problem(PictureProblem::NotAPicture, owned ? OneLine(owned->message) : "");
     // A phone photo of a drawing is stored sideways with a note to turn it.
     PixbufPtr upright(gdk_pixbuf_apply_embedded_orientation(pixbuf.get()));
     read.picture = FromPixbuf(upright ? upright.get() : pixbuf.get());
@@ -129,7 +136,7 @@ PictureRead ReadSvg(RsvgHandle* svg, int fitWidth, int fitHeight) {
     cairo_surface_flush(surface);
     if (!drawn || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        return Problem(PictureProblem::NotAPicture, owned ? owned->message : "the SVG could not be drawn");
+        return Problem(PictureProblem::NotAPicture, owned ? OneLine(owned->message) : "the SVG could not be drawn");
     }
     // cairo keeps premultiplied native-endian 0xAARRGGBB words.
     RgbaPicture& picture = read.picture;
@@ -183,10 +190,12 @@ PictureRead ReadPicture(const std::string& path, int fitWidth, int fitHeight) {
         g_free(name);
         return read;
     }
+    // What the SVG parser says of a file that was never meant to be one only
+    // confuses, so it is not passed on.
     GError* error = nullptr;
     SvgPtr svg(rsvg_handle_new_from_file(path.c_str(), &error));
     ErrorPtr owned(error);
-    if (!svg) return Problem(PictureProblem::NotAPicture, owned ? owned->message : "");
+    if (!svg) return Problem(PictureProblem::NotAPicture, "");
     return ReadSvg(svg.get(), fitWidth, fitHeight);
 }
 

@@ -1,0 +1,10 @@
+// The words for a system error code, for messages that a person reads.
+#pragma once
+
+#include <string>
+
+#include "platform/win/types.h"
+
+// "Access to the file was denied", without the line end; a number when the
+// code has no text.
+std::string ErrorText(DWORD error);

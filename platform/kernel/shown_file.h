@@ -1,0 +1,27 @@
+// Telling another process which page file is on this copy's screen: a shared lock on the file while it is
+// shown, and an exclusive one for whoever would replace it.
+#pragma once
+
+namespace platform {
+
+// The file at `path` is now the one shown; the file shown before is let go.
+void MarkFileShown(const char* path);
+
+// Held while a file is replaced, so that no copy starts showing it meanwhile.
+class ReplaceLock {
+public:
+    ReplaceLock() = default;
+    ~ReplaceLock();
+    ReplaceLock(ReplaceLock&& other) noexcept;
+    ReplaceLock& operator=(ReplaceLock&& other) noexcept;
+    ReplaceLock(const ReplaceLock&) = delete;
+    ReplaceLock& operator=(const ReplaceLock&) = delete;
+
+    // False when a running copy shows the file at `path`.
+    bool Take(const char* path);
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace platform
