@@ -28,5 +28,25 @@ for page in "$data_dir"/SaveTW17/*; do
 done
 seed "$data_dir/tintwell17.mid" "$folder/tintwell17.mid"
 
+# A parent's --import names a picture from where they typed the command, which is not the folder the
+# program runs in; --restore finds the shipped pages through TINTWELL17_DATA_DIR.
+export TINTWELL17_DATA_DIR=$data_dir
+absolute() { [[ -z $1 || $1 == /* ]] && printf '%s\n' "$1" || printf '%s\n' "$PWD/$1"; }
+args=()
+while [[ $# -gt 0 ]]; do
+  arg=$1
+  shift
+  case $arg in
+    --import=*) arg=--import=$(absolute "${arg#--import=}") ;;
+    --import)
+      args+=("$arg")
+      [[ $# -gt 0 ]] || continue
+      arg=$(absolute "$1")
+      shift
+      ;;
+  esac
+  args+=("$arg")
+done
+
 cd "$folder"
-exec "$binary" "$@"
+exec "$binary" "${args[@]}"
