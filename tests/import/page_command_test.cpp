@@ -1,0 +1,243 @@
+// The parents' page command on real files: PNG, anti-aliased PNG, JPEG scan and SVG become pages that the
+// program loads, with closed regions and a backup of the page they replace; every kind of bad input gets one
+// sentence and a non-zero exit and changes no page; --restore puts the shipped page back.
+#include "import/page_command.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "import/page_slot.h"
+#include "page/load_pages.h"
+#include "page/page_counter.h"
+#include "page/palette.h"
+#include "platform/image/image.h"
+#include "platform/kernel/native_path.h"
+#include "platform/kernel/shown_file.h"
+#include "tests/support/jpeg_writer.h"
+#include "tests/support/line_art_pictures.h"
+#include "tests/support/page_file_bytes.h"
+#include "tests/support/page_regions.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using namespace page_file_bytes;
+using line_art_pictures::Draw;
+using line_art_pictures::Plain;
+
+std::string FileOf(int page) { return platform::NativePath(pageFileNames[page]); }
+
+// A grey picture as an 8-bit palette PNG whose palette is the grey ramp.
+void WritePng(const std::string& path, const platform::RgbaPicture& picture) {
+    std::vector<uint8_t> greys(static_cast<size_t>(picture.width) * picture.height);
+    for (size_t i = 0; i < greys.size(); ++i) greys[i] = picture.rgba[i * 4];
+    platform::PngColour ramp[256];
+    for (int i = 0; i < 256; ++i) ramp[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i)};
+    ASSERT_TRUE(WriteBytes(path, platform::EncodeIndexedPng(picture.width, picture.height, greys.data(), ramp)));
+}
+
+uint32_t Crc32(const uint8_t* bytes, size_t size) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header says 20000 x 20000: refused before anything is decoded.
+void WriteHugePng(const std::string& path) {
+    platform::PngColour colours[256]{};
+    const uint8_t pixel = 0;
+    Bytes png = platform::EncodeIndexedPng(1, 1, &pixel, colours);
+    for (size_t at : {16, 20}) {
+        png[at] = 0, png[at + 1] = 0, png[at + 2] = 20000 >> 8, png[at + 3] = 20000 & 0xFF;
+    }
+    const uint32_t crc = Crc32(&png[12], 17);  // the chunk type and the IHDR fields
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    ASSERT_TRUE(WriteBytes(path, png));
+}
+
+std::string ReadAll(FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char block[4096];
+    for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
+    return text;
+}
+
+class PageCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory("SaveTW17");
+        for (int page = 0; page < kPageCount; ++page)
+            ASSERT_TRUE(WriteBytes(FileOf(page), EightBitPage(Bytes(kPixels, static_cast<uint8_t>(page + 1)), OwnColourTable())));
+    }
+    void TearDown() override { unsetenv("TINTWELL17_DATA_DIR"); }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "tintwell17");
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        FILE* out = std::tmpfile();
+        FILE* err = std::tmpfile();
+        const int code = RunPageCommand(static_cast<int>(argv.size()), argv.data(), out, err);
+        m_out = ReadAll(out);
+        m_err = ReadAll(err);
+        std::fclose(out);
+        std::fclose(err);
+        return code;
+    }
+
+    std::vector<Bytes> Pages() const {
+        std::vector<Bytes> pages;
+        for (int page = 0; page < kPageCount; ++page) pages.push_back(ReadBytes(FileOf(page)));
+        return pages;
+    }
+
+    static std::vector<std::string> FolderNames() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator("SaveTW17")) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ScratchFolder m_folder;
+    std::string m_out, m_err;
+};
+
+TEST_F(PageCommand, PicturesOfEveryKindBecomePagesTheProgramLoads) {
+    WritePng("clean.png", Draw(600, 420, {{300, 210, 150, 2}}));
+    WritePng("soft-gap.png", Draw(838, 582, {{419, 291, 200, 1, 0, 1}}, true));
+    ASSERT_TRUE(WriteJpeg("scan.jpg", Draw(1200, 840, {{600, 420, 300, 3}}, true, 205, 50, 10)));
+    std::ofstream("drawing.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='200'>"
+                                    "<circle cx='150' cy='100' r='80' fill='none' stroke='black' stroke-width='1.5'/>"
+                                    "<path d='M10 10 L60 10 L60 60' fill='none' stroke='#333'/></svg>";
+    int page = 0;
+    for (const char* picture : {"clean.png", "soft-gap.png", "scan.jpg", "drawing.svg"}) {
+        SCOPED_TRACE(picture);
+        const Bytes before = ReadBytes(FileOf(page));
+        ASSERT_EQ(Run({"--import", picture, "--page", std::to_string(page + 1)}), 0) << m_err;
+        EXPECT_EQ(m_err, "");
+        EXPECT_NE(m_out.find("Regions to colour: "), std::string::npos) << m_out;
+        EXPECT_NE(m_out.find("Mended: "), std::string::npos) << m_out;
+        EXPECT_EQ(ReadBytes(platform::NativePath(BackupPagePath(pageFileNames[page]).c_str())), before) << "the page it replaced is kept";
+
+        LoadPages loaded;
+        loaded.InitPalette();
+        ASSERT_EQ(loaded.LoadCOL(pageFileNames[page]), 1);
+        EXPECT_EQ(loaded.IsPageBlank(), 1);
+        std::vector<uint8_t> topFirst(kPixels);
+        for (int y = 0; y < kHeight; ++y)
+            std::copy_n(&loaded.m_lpDib[static_cast<size_t>(kHeight - 1 - y) * kWidth], kWidth, &topFirst[y * kWidth]);
+        const PageRegions regions = FindPageRegions(topFirst);
+        EXPECT_GE(*std::min_element(regions.sizes.begin(), regions.sizes.end()), 30);
+        EXPECT_NE(regions.At(kWidth / 2, kHeight / 2), regions.At(10, 10)) << "the ring is closed";
+        ++page;
+    }
+    EXPECT_EQ(FolderNames().size(), 6u + 4u) << "six pages and four backups, nothing left half made";
+}
+
+TEST_F(PageCommand, BadInputGetsOneSentenceAndChangesNoPage) {
+    std::ofstream("empty.png").close();
+    std::ofstream("words.png") << "not a picture at all\n";
+    WriteHugePng("huge.png");
+    WritePng("black.png", Plain(200, 100, 0));
+    WritePng("white.png", Plain(200, 100, 255));
+    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}}));
+    std::filesystem::create_directory("folder.png");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no such picture", {"--import", "missing.png", "--page", "1"}, "there is no picture at missing.png"},
+        {"an empty file", {"--import", "empty.png", "--page", "1"}, "is empty"},
+        {"not a picture", {"--import", "words.png", "--page", "1"}, "is not a PNG, JPEG or SVG picture"},
+        {"a folder", {"--import", "folder.png", "--page", "1"}, "cannot be read"},
+        {"20000 x 20000", {"--import", "huge.png", "--page", "1"}, "is too large (20000 x 20000 pixels)"},
+        {"all black", {"--import", "black.png", "--page", "1"}, "is dark all over"},
+        {"all white", {"--import", "white.png", "--page", "1"}, "has no lines to colour"},
+        {"page 0", {"--import", "good.png", "--page", "0"}, "there is no page 0"},
+        {"page 7", {"--import", "good.png", "--page=7"}, "there is no page 7"},
+        {"page two", {"--import", "good.png", "--page", "two"}, "there is no page two"},
+        {"no page", {"--import", "good.png"}, "say which page"},
+        {"no picture", {"--page", "1", "--import"}, "--import needs the picture's file name"},
+        {"both commands", {"--import", "good.png", "--restore", "--page", "1"}, "say either --import or --restore"},
+        {"something else", {"--import", "good.png", "--page", "1", "--colour"}, "\"--colour\" is not something"},
+    };
+    const std::vector<Bytes> pages = Pages();
+    const std::vector<std::string> names = FolderNames();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NE(Run(c.args), 0);
+        EXPECT_EQ(m_out, "");
+        EXPECT_EQ(std::count(m_err.begin(), m_err.end(), '\n'), 1) << m_err;
+        EXPECT_NE(m_err.find(c.says), std::string::npos) << m_err;
+        EXPECT_EQ(Pages(), pages);
+        EXPECT_EQ(FolderNames(), names);
+    }
+}
+
+TEST_F(PageCommand, APageOnTheScreenOfARunningCopyOrAMissingFolderIsLeftAlone) {
+    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}}));
+    const std::vector<Bytes> pages = Pages();
+    const std::vector<std::string> names = FolderNames();
+
+    platform::MarkFileShown(pageFileNames[1]);  // as the program does once it has loaded page 2
+    EXPECT_EQ(Run({"--import", "good.png", "--page", "2"}), 1);
+    EXPECT_NE(m_err.find("page 2 is on the screen of Tintwell 17 right now"), std::string::npos) << m_err;
+    EXPECT_EQ(Pages(), pages);
+    EXPECT_EQ(FolderNames(), names);
+    // The other pages are free, and the page is again once the copy turns away.
+    EXPECT_EQ(Run({"--import", "good.png", "--page", "3"}), 0) << m_err;
+    platform::MarkFileShown(pageFileNames[3]);
+    EXPECT_EQ(Run({"--import", "good.png", "--page", "2"}), 0) << m_err;
+    platform::MarkFileShown("SaveTW17/none");
+
+    std::filesystem::remove_all("SaveTW17");
+    EXPECT_EQ(Run({"--import", "good.png", "--page", "1"}), 1);
+    EXPECT_NE(m_err.find("there is no page folder"), std::string::npos) << m_err;
+    EXPECT_FALSE(std::filesystem::exists("SaveTW17")) << "the command does not make it";
+}
+
+TEST_F(PageCommand, AReadOnlyPageIsLeftAlone) {
+    if (geteuid() == 0) GTEST_SKIP() << "a process with every right may write any file";
+    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}}));
+    std::filesystem::permissions(FileOf(0), std::filesystem::perms::owner_read);
+    const std::vector<Bytes> pages = Pages();
+    EXPECT_EQ(Run({"--import", "good.png", "--page", "1"}), 1);
+    EXPECT_NE(m_err.find("is read-only"), std::string::npos) << m_err;
+    EXPECT_EQ(Pages(), pages);
+}
+
+TEST_F(PageCommand, RestorePutsTheShippedPageBack) {
+    EXPECT_EQ(Run({"--restore", "--page", "2"}), 1);
+    EXPECT_NE(m_err.find("are not known here"), std::string::npos) << m_err;
+
+    std::filesystem::create_directories("shipped/SaveTW17");
+    const Bytes shipped = EightBitPage(PatternPixels(), OwnColourTable(), 1);
+    ASSERT_TRUE(WriteBytes("shipped/SaveTW17/p0008.t17", shipped));
+    setenv("TINTWELL17_DATA_DIR", (m_folder.Path() + "/shipped").c_str(), 1);
+    const Bytes coloured = ReadBytes(FileOf(1));
+    EXPECT_EQ(Run({"--restore", "--page", "2"}), 0) << m_err;
+    EXPECT_EQ(ReadBytes(FileOf(1)), shipped);
+    EXPECT_EQ(ReadBytes(platform::NativePath(BackupPagePath(pageFileNames[1]).c_str())), coloured);
+
+    // A shipped page that the program would not load is not put in place.
+    ASSERT_TRUE(WriteBytes("shipped/SaveTW17/p0009.t17", AsPlainBitmap(shipped)));
+    const Bytes before = ReadBytes(FileOf(2));
+    EXPECT_EQ(Run({"--restore", "--page", "3"}), 1);
+    EXPECT_NE(m_err.find("is missing or damaged"), std::string::npos) << m_err;
+    EXPECT_EQ(ReadBytes(FileOf(2)), before);
+}
+
+}  // namespace
