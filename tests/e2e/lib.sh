@@ -37,6 +37,11 @@ e2e_init() {
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+  # A home of its own, so that the pictures of saved pages never reach the real pictures folder.
+  export HOME=$E2E_TMP/home
+  mkdir "$HOME"
+  unset XDG_CONFIG_HOME
+
   # Only the X server this test starts may be seen, and no sound card is touched.
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER DISPLAY
   export XAUTHORITY=$E2E_TMP/no-xauthority
