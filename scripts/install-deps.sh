@@ -12,7 +12,7 @@ RUN_PACKAGES=(
   libcairo2-dev libpango1.0-dev libpng-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   libcups2-dev
-  libgdk-pixbuf-2.0-dev librsvg2-dev libpng-dev
+  libgdk-pixbuf-2.0-dev librsvg2-dev
 )
 PACKAGE_PACKAGES=(
   "${RUN_PACKAGES[@]}"

@@ -38,7 +38,7 @@ e2e_init() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 
   # A home of its own, so that the pictures of saved pages never reach the real pictures folder.
-  export HOME=$E2E_TMP/home
+  export HOME=$E2E_TMP/user
   mkdir "$HOME"
   unset XDG_CONFIG_HOME
 
