@@ -82,7 +82,9 @@ void PlaceEnlarged(const std::vector<uint8_t>& greys, int width, int height, int
             const int x0 = static_cast<int>(sx);
             const int x1 = std::min(x0 + 1, width - 1);
             const double fx = sx - x0;
-            auto grey = [&](int gx, int gy) { return static_cast<double>(greys[static_cast<size_t>(gy) * width + gx]); };
+            auto grey = [&](int gx, int gy) {
+                return static_cast<double>(greys[static_cast<size_t>(gy) * width + gx]);
+            };
             const double value = (grey(x0, y0) * (1 - fx) + grey(x1, y0) * fx) * (1 - fy) +
                                  (grey(x0, y1) * (1 - fx) + grey(x1, y1) * fx) * fy;
             ink[(at.top + y) * kWidth + at.left + x] = value < threshold;
@@ -165,7 +167,8 @@ Mask Square(const Mask& mask, bool grow) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    const bool inked = nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight ? !grow : mask[ny * kWidth + nx];
+                    const bool inked =
+                        nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight ? !grow : mask[ny * kWidth + nx];
                     any = any || inked;
                     all = all && inked;
                 }

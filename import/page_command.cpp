@@ -20,7 +20,8 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kWrongUse = 2;
-constexpr const char* kUsage = "use tintwell17 --import PICTURE --page N, or tintwell17 --restore --page N (N is 1 to 6)";
+constexpr const char* kUsage =
+    "use tintwell17 --import PICTURE --page N, or tintwell17 --restore --page N (N is 1 to 6)";
 
 struct Command {
     std::optional<std::string> picture;  // --import
@@ -51,8 +52,10 @@ std::string Parse(int argc, char** argv, Command& command) {
             return std::string("\"") + argv[i] + "\" is not something tintwell17 understands: " + kUsage;
         }
     }
-    if (command.restore == command.picture.has_value()) return std::string("say either --import or --restore: ") + kUsage;
-    if (command.picture && command.picture->empty()) return std::string("--import needs the picture's file name: ") + kUsage;
+    if (command.restore == command.picture.has_value())
+        return std::string("say either --import or --restore: ") + kUsage;
+    if (command.picture && command.picture->empty())
+        return std::string("--import needs the picture's file name: ") + kUsage;
     if (!command.page || command.page->empty()) return std::string("say which page with --page N: ") + kUsage;
     return {};
 }
@@ -106,14 +109,16 @@ std::string SlotSentence(int number, const char* pagePath, const SlotResult& res
                    " is on the screen of Tintwell 17 right now: turn to another page there, then try again.";
         case SlotProblem::ReadOnly: return "the page file " + where + " is read-only, so it was left as it is.";
         case SlotProblem::NotWritten:
-            return "the page could not be written in " + FolderOf(where) + " (" + result.why + "), so it was left as it is.";
+            return "the page could not be written in " + FolderOf(where) + " (" + result.why +
+                   "), so it was left as it is.";
         case SlotProblem::None: break;
     }
     return {};
 }
 
 void ReportBackup(FILE* out, const char* pagePath, const SlotResult& result) {
-    if (result.backedUp) std::fprintf(out, "The page it replaced is kept as %s.\n", Where(BackupPagePath(pagePath).c_str()).c_str());
+    if (result.backedUp)
+        std::fprintf(out, "The page it replaced is kept as %s.\n", Where(BackupPagePath(pagePath).c_str()).c_str());
     std::fprintf(out, "If Tintwell 17 is running, the new page shows when the child next turns to it.\n");
 }
 
@@ -156,7 +161,9 @@ int Import(const std::string& picturePath, int number, FILE* out, FILE* err) {
 int Restore(int number, FILE* out, FILE* err) {
     const char* dataFolder = std::getenv("TINTWELL17_DATA_DIR");
     if (!dataFolder || !*dataFolder)
-        return Refuse(err, "the pages that came with Tintwell 17 are not known here: use the tintwell17 command, which knows where they are.");
+        return Refuse(err,
+                      "the pages that came with Tintwell 17 are not known here: use the tintwell17 command, which "
+                      "knows where they are.");
     const char* pagePath = pageFileNames[number];
     const std::string name = std::strrchr(pagePath, '\\') + 1;
     const std::string shipped = std::string(dataFolder) + "/SaveTW17/" + name;
@@ -193,8 +200,10 @@ int RunPageCommand(int argc, char** argv, FILE* out, FILE* err) {
     }
     const int number = PageNumber(*command.page);
     if (number < 0) {
-        std::fprintf(err, "tintwell17: there is no page %s: the pages are numbered 1 to %d, in the order the child meets them.\n",
-                     command.page->c_str(), kPageCount);
+        std::fprintf(
+            err,
+            "tintwell17: there is no page %s: the pages are numbered 1 to %d, in the order the child meets them.\n",
+            command.page->c_str(), kPageCount);
         return kWrongUse;
     }
     return command.picture ? Import(*command.picture, number, out, err) : Restore(number, out, err);

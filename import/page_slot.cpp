@@ -46,11 +46,20 @@ bool Rename(const std::string& from, const std::string& to, std::string& why) {
     return false;
 }
 
+// The rename would replace a page file even where the file itself may not
+// be written, such as a page a parent made read-only.
+bool MayReplace(const char* path) {
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_ACCESS_DENIED;
+    CloseHandle(file);
+    return true;
+}
+
 }  // namespace
 
 bool ReadPageFileBytes(const char* path, std::vector<uint8_t>& bytes, std::string& why) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     bytes.assign(kLargestPageFile + 1, 0);
     DWORD got = 0;
@@ -67,19 +76,6 @@ bool ReadPageFileBytes(const char* path, std::vector<uint8_t>& bytes, std::strin
     bytes.resize(got);
     return true;
 }
-
-namespace {
-
-// The rename would replace a page file even where the file itself may not
-// be written, such as a page a parent made read-only.
-bool MayReplace(const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_ACCESS_DENIED;
-    CloseHandle(file);
-    return true;
-}
-
-}  // namespace
 
 std::vector<uint8_t> BlankPageFileBytes(const std::vector<uint8_t>& indices) {
     BITMAPFILEHEADER header{};

@@ -19,10 +19,10 @@ std::string BackupPagePath(const char* pagePath);
 
 enum class SlotProblem {
     None,
-    NoFolder,     // the page folder is not there
-    Shown,        // a running copy has this page on its screen
-    ReadOnly,     // the page file itself may not be written
-    NotWritten,   // the folder could not take the new file or the backup
+    NoFolder,    // the page folder is not there
+    Shown,       // a running copy has this page on its screen
+    ReadOnly,    // the page file itself may not be written
+    NotWritten,  // the folder could not take the new file or the backup
 };
 
 struct SlotResult {

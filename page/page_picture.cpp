@@ -45,15 +45,15 @@ std::string UnfinishedPicturePath(const std::string& picture) {
 // flushed; the picture is a copy that the next save writes again.
 bool WriteWhole(const std::string& picture, const std::vector<uint8_t>& bytes, std::string& why) {
     const std::string unfinished = UnfinishedPicturePath(picture);
-    HANDLE file = CreateFileA(unfinished.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileA(unfinished.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         why = ErrorText(GetLastError());
         return false;
     }
     DWORD written = 0;
-    bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-              written == bytes.size();
+    bool ok =
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
     DWORD error = GetLastError();
     ok = CloseHandle(file) && ok;
     if (ok && !MoveFileExA(unfinished.c_str(), picture.c_str(), MOVEFILE_REPLACE_EXISTING)) ok = false;

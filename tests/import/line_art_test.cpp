@@ -87,7 +87,8 @@ TEST(LineArt, RingsBecomeClosedRegionsWhateverTheDrawing) {
         if (art.problem != LineArtProblem::None) continue;
         const PageRegions regions = FindPageRegions(art.indices);
         ASSERT_GE(regions.At(kCentreX, kCentreY), 0);
-        EXPECT_NE(regions.At(kCentreX, kCentreY), regions.At(kCornerX, kCornerY)) << "the ring's inside is its own region";
+        EXPECT_NE(regions.At(kCentreX, kCentreY), regions.At(kCornerX, kCornerY))
+            << "the ring's inside is its own region";
     }
 }
 

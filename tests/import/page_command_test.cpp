@@ -78,7 +78,8 @@ protected:
     void SetUp() override {
         std::filesystem::create_directory("SaveTW17");
         for (int page = 0; page < kPageCount; ++page)
-            ASSERT_TRUE(WriteBytes(FileOf(page), EightBitPage(Bytes(kPixels, static_cast<uint8_t>(page + 1)), OwnColourTable())));
+            ASSERT_TRUE(WriteBytes(FileOf(page),
+                                   EightBitPage(Bytes(kPixels, static_cast<uint8_t>(page + 1)), OwnColourTable())));
     }
     void TearDown() override { unsetenv("TINTWELL17_DATA_DIR"); }
 
@@ -104,7 +105,8 @@ protected:
 
     static std::vector<std::string> FolderNames() {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator("SaveTW17")) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator("SaveTW17"))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -128,7 +130,8 @@ TEST_F(PageCommand, PicturesOfEveryKindBecomePagesTheProgramLoads) {
         EXPECT_EQ(m_err, "");
         EXPECT_NE(m_out.find("Regions to colour: "), std::string::npos) << m_out;
         EXPECT_NE(m_out.find("Mended: "), std::string::npos) << m_out;
-        EXPECT_EQ(ReadBytes(platform::NativePath(BackupPagePath(pageFileNames[page]).c_str())), before) << "the page it replaced is kept";
+        EXPECT_EQ(ReadBytes(platform::NativePath(BackupPagePath(pageFileNames[page]).c_str())), before)
+            << "the page it replaced is kept";
 
         LoadPages loaded;
         loaded.InitPalette();

@@ -159,7 +159,8 @@ TEST_F(PagePicture, ThePicturesFolderIsTheDesktopsOwn) {
         {"below home", nullptr, "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home + "/Bilder"},
         {"an absolute folder", nullptr, "XDG_PICTURES_DIR=\"/srv/pictures\"\n", "/srv/pictures"},
         {"comments, other folders and escapes", nullptr,
-         "# XDG_PICTURES_DIR=\"$HOME/no\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n  XDG_PICTURES_DIR=\"$HOME/My \\\"Pics\\\"\"\n",
+         "# XDG_PICTURES_DIR=\"$HOME/no\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n  XDG_PICTURES_DIR=\"$HOME/My "
+         "\\\"Pics\\\"\"\n",
          home + "/My \"Pics\""},
         {"a relative value is not taken", nullptr, "XDG_PICTURES_DIR=\"Pictures2\"\n", home + "/Pictures"},
         {"XDG_CONFIG_HOME is read", "elsewhere", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n", home + "/Fotos"},

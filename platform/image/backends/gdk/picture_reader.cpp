@@ -152,7 +152,8 @@ PictureRead ReadSvg(RsvgHandle* svg, int fitWidth, int fitHeight) {
             const uint32_t word = row[x];
             const uint32_t alpha = word >> 24;
             auto straight = [alpha](uint32_t channel) {
-                return static_cast<uint8_t>(alpha == 0 ? 0 : std::min<uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
+                return static_cast<uint8_t>(alpha == 0 ? 0
+                                                       : std::min<uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
             };
             out[0] = straight((word >> 16) & 0xFF);
             out[1] = straight((word >> 8) & 0xFF);
