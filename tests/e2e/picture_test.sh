@@ -22,6 +22,14 @@ for ((tries = 0; tries < 20; tries++)); do
   [[ $(colour_at "$shot" 620 250) == "$START_COLOUR" ]] && filled=yes && break
 done
 [[ -n $filled ]] || fail "the sky was not filled (see $shot)"
+# Keys pressed while the fill still runs are dropped after it, so wait until the screen stops changing.
+previous=""
+for ((tries = 0; tries < 40; tries++)); do
+  current=$(import -window root rgb:- | md5sum)
+  [[ $current == "$previous" ]] && break
+  previous=$current
+  sleep 0.25
+done
 [[ ! -e $picture ]] || fail "a picture was written before the page was saved"
 
 xdotool key Down
