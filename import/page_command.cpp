@@ -150,7 +150,7 @@ int Import(const std::string& picturePath, int number, FILE* out, FILE* err) {
     const SlotResult result = ReplacePageFile(pagePath, BlankPageFileBytes(art.indices));
     if (result.problem != SlotProblem::None) return Refuse(err, SlotSentence(number, pagePath, result));
     const LineArtReport& report = art.report;
-    std::fprintf(out, "Page %d (\"%s\") is now a colouring page of %s.\n", number + 1, pageTitleNames[number],
+    std::fprintf(out, "Page %d (\"%s\") is now a colouring page of %s.\n", number + 1, PageTitleName(number),
                  picturePath.c_str());
     std::fprintf(out, "Regions to colour: %d; the smallest has %d pixels.\n", report.regions, report.smallestRegion);
     std::fprintf(out, "Mended: %s.\n", Mended(report).c_str());
@@ -177,7 +177,7 @@ int Restore(int number, FILE* out, FILE* err) {
     const SlotResult result = ReplacePageFile(pagePath, bytes);
     if (result.problem != SlotProblem::None) return Refuse(err, SlotSentence(number, pagePath, result));
     std::fprintf(out, "Page %d (\"%s\") is the page that came with Tintwell 17 again.\n", number + 1,
-                 pageTitleNames[number]);
+                 PageTitleName(number));
     ReportBackup(out, pagePath, result);
     return kDone;
 }

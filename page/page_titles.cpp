@@ -1,6 +1,7 @@
-// The six pages' names: what title strips 4, 8, 9, 16, 37 and 0 say.
+// A page's name, taken from the one list that the title strips are drawn from.
 #include "page/page_titles.h"
 
-const char* const pageTitleNames[kPageCount] = {
-    "Happy Farm", "Under the Sea", "Space Trip", "Dino Park", "The Castle", "My Garden",
-};
+#include "page/page_counter.h"
+#include "resources/generator/title_names.h"
+
+const char* PageTitleName(int pageNumber) { return kTitleNames[pageTitleIndex[pageNumber]]; }
