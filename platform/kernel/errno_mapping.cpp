@@ -45,6 +45,7 @@ DWORD ErrorFromErrno(int error, DWORD unexpected) {
     case EBUSY:
     case ETXTBSY: return ERROR_SHARING_VIOLATION;
     case EXDEV: return ERROR_NOT_SAME_DEVICE;
+    case ENXIO: return ERROR_BAD_FILE_TYPE;  // a FIFO opened to write with no reader
     case EINVAL: return ERROR_INVALID_PARAMETER;
     case ENOTSUP: return ERROR_NOT_SUPPORTED;
     default: return unexpected;

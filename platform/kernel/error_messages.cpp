@@ -35,6 +35,8 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_NOT_LOCKED, "The memory block is not locked.\r\n"},
     {ERROR_ALREADY_EXISTS, "The file cannot be made because it already exists.\r\n"},
     {ERROR_FILENAME_EXCED_RANGE, "The file name is too long.\r\n"},
+    {ERROR_BAD_FILE_TYPE, "It is not a regular file.\r\n"},
+    {ERROR_FILE_TOO_LARGE, "The file is too large.\r\n"},
     {ERROR_MR_MID_NOT_FOUND, "There is no text for this message number.\r\n"},
 };
 

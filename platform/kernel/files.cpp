@@ -95,15 +95,17 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, void*, DWORD disposition, D
     }
     const std::string native = platform::NativePath(path);
     bool existed = false;
-    const int fd = OpenForDisposition(native.c_str(), accessFlags | O_CLOEXEC, disposition, existed);
+    // A FIFO would block the open until a writer came; refused below instead.
+    const int fd = OpenForDisposition(native.c_str(), accessFlags | O_CLOEXEC | O_NONBLOCK, disposition, existed);
     if (fd < 0) {
         platform::SetLastErrorFromErrno(errno, native.c_str());
         return INVALID_HANDLE_VALUE;
     }
-    struct stat info;
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool folder = S_ISDIR(info.st_mode);
         close(fd);
-        SetLastError(ERROR_ACCESS_DENIED);
+        SetLastError(folder ? ERROR_ACCESS_DENIED : ERROR_BAD_FILE_TYPE);
         return INVALID_HANDLE_VALUE;
     }
     auto* file = new KernelObject{fd};
@@ -190,6 +192,22 @@ DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD metho
     // Callers tell a real 0xFFFFFFFF position from a failure by the last error.
     SetLastError(ERROR_SUCCESS);
     return static_cast<DWORD>(position);
+}
+
+DWORD GetFileSize(HANDLE file, DWORD* sizeHigh) {
+    const int fd = DescriptorOf(file);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        if (fd >= 0) SetLastError(platform::ErrorFromErrno(errno));
+        return INVALID_FILE_SIZE;
+    }
+    const auto size = static_cast<uint64_t>(info.st_size);
+    SetLastError(ERROR_SUCCESS);
+    if (sizeHigh != nullptr) {
+        *sizeHigh = static_cast<DWORD>(size >> 32);
+        return static_cast<DWORD>(size);
+    }
+    return size > 0xFFFFFFFFu ? INVALID_FILE_SIZE : static_cast<DWORD>(size);
 }
 
 BOOL FlushFileBuffers(HANDLE file) {

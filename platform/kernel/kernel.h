@@ -31,6 +31,8 @@ constexpr DWORD ERROR_NEGATIVE_SEEK = 131;
 constexpr DWORD ERROR_DIR_NOT_EMPTY = 145;
 constexpr DWORD ERROR_NOT_LOCKED = 158;
 constexpr DWORD ERROR_FILENAME_EXCED_RANGE = 206;
+constexpr DWORD ERROR_BAD_FILE_TYPE = 222;
+constexpr DWORD ERROR_FILE_TOO_LARGE = 223;
 constexpr DWORD ERROR_MR_MID_NOT_FOUND = 317;
 
 void SetLastError(DWORD code);
@@ -54,7 +56,9 @@ void* LocalFree(void* memory);
 // with ERROR_ACCESS_DENIED. Overlapped I/O is not supported. Paths may use
 // '\' between folders, as the program's own paths do. CloseHandle of a live
 // handle frees it even when it returns FALSE, which then says that closing
-// reported an error (data written may not have reached the file).
+// reported an error (data written may not have reached the file). Only
+// regular files open: a FIFO, a device or a socket fails at once with
+// ERROR_BAD_FILE_TYPE, a folder with ERROR_ACCESS_DENIED, and no open waits.
 constexpr DWORD GENERIC_READ = 0x80000000;
 constexpr DWORD GENERIC_WRITE = 0x40000000;
 constexpr DWORD FILE_SHARE_READ = 0x00000001;
@@ -77,6 +81,10 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, void* security, DWORD
 BOOL ReadFile(HANDLE file, void* buffer, DWORD toRead, DWORD* read, void* overlapped);
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written, void* overlapped);
 DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD method);
+// The low 32 bits of the size; the high ones in *sizeHigh, or, without it, a
+// file of 4 GiB or more reads as 0xFFFFFFFF. INVALID_FILE_SIZE on failure.
+constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
+DWORD GetFileSize(HANDLE file, DWORD* sizeHigh);
 BOOL FlushFileBuffers(HANDLE file);
 BOOL CloseHandle(HANDLE handle);
 BOOL DeleteFileA(LPCSTR path);

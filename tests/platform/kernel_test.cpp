@@ -139,6 +139,8 @@ TEST_F(KernelTest, DispositionsCreateTruncateOrRefuseAsTheyShould) {
 TEST_F(KernelTest, CreateFileFailuresSayWhy) {
     std::filesystem::create_directory("SaveTW17");
     WriteText("printer.dta", "data");
+    // Opening a FIFO with no writer (or reader) would wait for good.
+    ASSERT_EQ(mkfifo("pipe.t17", 0600), 0);
     struct Case {
         const char* path;
         DWORD access;
@@ -151,6 +153,10 @@ TEST_F(KernelTest, CreateFileFailuresSayWhy) {
         {"printer.dta/page.bmp", GENERIC_READ, OPEN_EXISTING, ERROR_PATH_NOT_FOUND},
         {"SaveTW17", GENERIC_READ, OPEN_EXISTING, ERROR_ACCESS_DENIED},
         {"SaveTW17", GENERIC_WRITE, OPEN_ALWAYS, ERROR_ACCESS_DENIED},
+        {"pipe.t17", GENERIC_READ, OPEN_EXISTING, ERROR_BAD_FILE_TYPE},
+        {"pipe.t17", GENERIC_WRITE, CREATE_ALWAYS, ERROR_BAD_FILE_TYPE},
+        {"pipe.t17", GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, ERROR_BAD_FILE_TYPE},
+        {"/dev/zero", GENERIC_READ, OPEN_EXISTING, ERROR_BAD_FILE_TYPE},
         {"printer.dta", GENERIC_READ, 0, ERROR_INVALID_PARAMETER},
         {"printer.dta", GENERIC_READ, TRUNCATE_EXISTING + 1, ERROR_INVALID_PARAMETER},
         {"printer.dta", 0, OPEN_EXISTING, ERROR_INVALID_PARAMETER},
@@ -239,6 +245,30 @@ TEST_F(KernelTest, ReadsStopShortAtTheEndAndSeeksMoveTheFilePointer) {
     EXPECT_EQ(high, 1);
     EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
     EXPECT_TRUE(CloseHandle(file));
+}
+
+TEST_F(KernelTest, GetFileSizeLeavesTheFilePointerAndSplitsLargeSizes) {
+    HANDLE file = CreateFileA("page.bmp", GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD count = 0;
+    ASSERT_TRUE(WriteFile(file, "hello world", 11, &count, nullptr));
+    DWORD high = 7;
+    EXPECT_EQ(GetFileSize(file, &high), 11u);
+    EXPECT_EQ(high, 0u);
+    EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_CURRENT), 11u) << "the pointer stays where it was";
+
+    // A sparse file of 4 GiB + 3 takes no room on the disk.
+    LONG seekHigh = 1;
+    SetFilePointer(file, 2, &seekHigh, FILE_BEGIN);
+    ASSERT_TRUE(WriteFile(file, "!", 1, &count, nullptr));
+    EXPECT_EQ(GetFileSize(file, &high), 3u);
+    EXPECT_EQ(high, 1u);
+    EXPECT_EQ(GetFileSize(file, nullptr), INVALID_FILE_SIZE) << "too large for 32 bits";
+    EXPECT_TRUE(CloseHandle(file));
+
+    SetLastError(kUntouched);
+    EXPECT_EQ(GetFileSize(file, &high), INVALID_FILE_SIZE);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 }
 
 TEST_F(KernelTest, MoveFileReplacesOnlyWhenAsked) {
@@ -406,6 +436,7 @@ TEST_F(KernelTest, EveryErrorTheLayerReportsHasItsOwnOneLineText) {
         ERROR_HANDLE_DISK_FULL, ERROR_NOT_SUPPORTED,      ERROR_FILE_EXISTS,        ERROR_INVALID_PARAMETER,
         ERROR_DISK_FULL,        ERROR_MOD_NOT_FOUND,      ERROR_NEGATIVE_SEEK,      ERROR_DIR_NOT_EMPTY,
         ERROR_NOT_LOCKED,       ERROR_ALREADY_EXISTS,     ERROR_FILENAME_EXCED_RANGE, ERROR_MR_MID_NOT_FOUND,
+        ERROR_BAD_FILE_TYPE,    ERROR_FILE_TOO_LARGE,
     };
     constexpr DWORD kFlags =
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
