@@ -15,6 +15,8 @@ constexpr DWORD kTrackHeaderBytes = 8;
 constexpr LONG kWrapperSkip = 6;
 // No memory block is larger, as in the program's original address space.
 constexpr uint32_t kLargestTrack = 1u << 30;
+// Far beyond any real song; a larger file is refused before it is read.
+constexpr DWORD kLargestSongFile = 16u << 20;
 
 thread_local char fileMessage[192];
 
@@ -33,8 +35,7 @@ public:
         if (!IsOpen()) return;
         // The size bounds every track read, so a length the file cannot hold
         // is refused before its memory is taken.
-        m_size = SetFilePointer(m_file, 0, nullptr, FILE_END);
-        SetFilePointer(m_file, 0, nullptr, FILE_BEGIN);
+        m_size = GetFileSize(m_file, nullptr);
     }
     ~InputFile() {
         if (IsOpen()) CloseHandle(m_file);
@@ -43,6 +44,7 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     bool IsOpen() const { return m_file != INVALID_HANDLE_VALUE; }
+    bool IsTooLarge() const { return m_size == INVALID_FILE_SIZE || m_size > kLargestSongFile; }
 
     // Exactly `count` bytes, or false.
     bool Read(void* buffer, DWORD count) {
@@ -95,6 +97,7 @@ const char* ReadTracks(InputFile& file, MidiSong& song) {
 const char* ReadMidiFile(const char* path, MidiSong& song) {
     InputFile file(path);
     if (!file.IsOpen()) return "File cannot be loaded for reading.";
+    if (file.IsTooLarge()) return "The file is too large to be a song.";
 
     static constexpr char kHeaderProblem[] = "Error encountered when reading the MIDI file header.";
     uint8_t header[kHeaderBytes];

@@ -52,6 +52,30 @@ __asm__(
     "  .previous\n");
 ]])
 set_source_files_properties(${TW_EMBEDDED_PACK} PROPERTIES OBJECT_DEPENDS ${TW_RESOURCE_PACK})
-add_library(tintwell_resources STATIC ${TW_EMBEDDED_PACK})
+
+# The six blank pages go in too, in the page set's order, so that a page that
+# cannot be loaded is put back whatever the data folder holds.
+set(TW_EMBEDDED_PAGES ${TW_RESOURCE_DIR}/embedded_pages.cpp)
+set(TW_PAGE_INCBINS "")
+set(page_index 0)
+foreach(page_file IN LISTS TW_PAGE_FILES)
+  string(APPEND TW_PAGE_INCBINS
+    "    \"  .balign 16\\n\"\n"
+    "    \"  .globl tw_shipped_page_${page_index}_begin\\n\"\n"
+    "    \"tw_shipped_page_${page_index}_begin:\\n\"\n"
+    "    \"  .incbin \\\"${page_file}\\\"\\n\"\n"
+    "    \"  .globl tw_shipped_page_${page_index}_end\\n\"\n"
+    "    \"tw_shipped_page_${page_index}_end:\\n\"\n")
+  math(EXPR page_index "${page_index} + 1")
+endforeach()
+file(CONFIGURE OUTPUT ${TW_EMBEDDED_PAGES} @ONLY CONTENT [[
+// The six blank pages that come with the program, as bytes of the program file.
+__asm__(
+    "  .section .rodata.tw_shipped_pages,\"a\",@progbits\n"
+@TW_PAGE_INCBINS@
+    "  .previous\n");
+]])
+set_source_files_properties(${TW_EMBEDDED_PAGES} PROPERTIES OBJECT_DEPENDS "${TW_PAGE_FILES}")
+add_library(tintwell_resources STATIC ${TW_EMBEDDED_PACK} ${TW_EMBEDDED_PAGES})
 add_dependencies(tintwell_resources tw_resources)
 target_link_libraries(tintwell_app PUBLIC tintwell_resources)

@@ -1,22 +1,17 @@
 // LoadCOL: reading a page file, 8-bit or 1-bit, and refusing every file that
 // is not a whole page of the drawing area's size.
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <span>
+#include <string>
 
 #include "diag/log.h"
 #include "page/load_pages.h"
 #include "page/palette.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/notices.h"
 #include "platform/kernel/shown_file.h"
-
-namespace {
-
-// A 1-bit row is padded to whole 32-bit words: 108 bytes for 844 pixels.
-constexpr DWORD kOneBitRowBytes = (kPageWidth + 31) / 32 * 4;
-constexpr DWORD kOneBitPixelBytes = kOneBitRowBytes * kPageHeight;
-// The blue byte of the first colour-table entry picks a 1-bit page's
-// colours, so that entry must come before the pixels.
-constexpr DWORD kOneBitFirstPixelOffset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD);
 
 // A page read whole, before it replaces the page image.
 struct PageRead {
@@ -27,15 +22,71 @@ struct PageRead {
     uint8_t monoClearIndex = 0;
 };
 
+namespace {
+
+// No real page comes near this; a larger file is refused before it is read.
+constexpr DWORD kLargestPageFile = 1u << 20;
+
+// A 1-bit row is padded to whole 32-bit words: 108 bytes for 844 pixels.
+constexpr DWORD kOneBitRowBytes = (kPageWidth + 31) / 32 * 4;
+constexpr DWORD kOneBitPixelBytes = kOneBitRowBytes * kPageHeight;
+// The blue byte of the first colour-table entry picks a 1-bit page's
+// colours, so that entry must come before the pixels.
+constexpr DWORD kOneBitFirstPixelOffset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD);
+
 int HandleNumber(HANDLE file) { return static_cast<int>(reinterpret_cast<intptr_t>(file)); }
 
-bool Refuse(const char* why) {
+const char* Refuse(const char* why) {
     LogMessage("LoadPages::LoadCOL : page refused: %s", why);
-    return false;
+    return why;
 }
 
-bool ReadExactly(HANDLE file, void* buffer, DWORD size, DWORD& got) {
-    return ReadFile(file, buffer, size, &got, nullptr) && got == size;
+// Where a page is read from: its file, or the bytes of a shipped page.
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    // Up to `size` bytes; false only when reading failed.
+    virtual bool Read(void* buffer, DWORD size, DWORD& got) = 0;
+    virtual bool SeekTo(DWORD offset) = 0;
+};
+
+class FileSource final : public PageSource {
+public:
+    explicit FileSource(HANDLE file) : m_file(file) {}
+    bool Read(void* buffer, DWORD size, DWORD& got) override {
+        return ReadFile(m_file, buffer, size, &got, nullptr) != FALSE;
+    }
+    bool SeekTo(DWORD offset) override {
+        LONG high = 0;  // with a high part the offset is not taken as signed
+        SetFilePointer(m_file, static_cast<LONG>(offset), &high, FILE_BEGIN);
+        return GetLastError() == ERROR_SUCCESS;
+    }
+
+private:
+    HANDLE m_file;
+};
+
+class BytesSource final : public PageSource {
+public:
+    explicit BytesSource(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
+    bool Read(void* buffer, DWORD size, DWORD& got) override {
+        got = static_cast<DWORD>(std::min<size_t>(size, m_bytes.size() - m_position));
+        std::memcpy(buffer, m_bytes.data() + m_position, got);
+        m_position += got;
+        return true;
+    }
+    bool SeekTo(DWORD offset) override {
+        m_position = std::min<size_t>(offset, m_bytes.size());
+        return true;
+    }
+
+private:
+    std::span<const uint8_t> m_bytes;
+    size_t m_position = 0;
+};
+
+bool ReadExactly(PageSource& source, void* buffer, DWORD size, DWORD& got) {
+    return source.Read(buffer, size, got) && got == size;
 }
 
 // Why the headers do not describe a page this program can show, or null.
@@ -60,19 +111,13 @@ const char* LayoutProblem(const BITMAPFILEHEADER& header, const BITMAPINFOHEADER
     return "neither 1 nor 8 bits a pixel";
 }
 
-bool SeekTo(HANDLE file, DWORD offset) {
-    LONG high = 0;  // with a high part the offset is not taken as signed
-    SetFilePointer(file, static_cast<LONG>(offset), &high, FILE_BEGIN);
-    return GetLastError() == ERROR_SUCCESS;
-}
-
 // Rows of 108 bytes, most significant bit leftmost; the padding bits at the
 // end of each row are dropped.
-bool ReadOneBitPixels(HANDLE file, PageRead& page) {
+const char* ReadOneBitPixels(PageSource& source, PageRead& page) {
     const std::unique_ptr<BYTE[]> rows(new (std::nothrow) BYTE[kOneBitPixelBytes]);
     if (!rows) return Refuse("no memory for the rows");
     DWORD got = 0;
-    if (!ReadExactly(file, rows.get(), kOneBitPixelBytes, got)) {
+    if (!ReadExactly(source, rows.get(), kOneBitPixelBytes, got)) {
         LogMessage("LoadPages::LoadCOL : cnt %i  bytesperline %i", static_cast<int>(got % kOneBitRowBytes),
                    static_cast<int>(kOneBitRowBytes));
         return Refuse("the rows end early");
@@ -94,54 +139,83 @@ bool ReadOneBitPixels(HANDLE file, PageRead& page) {
         for (DWORD i = 0; i < kOneBitRowBytes; ++i) std::memcpy(row + 8 * i, pixelsOf[in[i]], 8);
         std::memcpy(page.pixels.get() + static_cast<size_t>(y) * kPageWidth, row, kPageWidth);
     }
-    return true;
+    return nullptr;
 }
 
-// Everything after the open; the page image is not touched.
-bool ReadPage(HANDLE file, PageRead& page) {
+// Everything after the open; the page image is not touched. Why the page
+// was refused, or null.
+const char* ReadPage(PageSource& source, PageRead& page) {
     DWORD nRead = 0;
-    ReadFile(file, &page.header, sizeof(page.header), &nRead, nullptr);
+    if (!source.Read(&page.header, sizeof(page.header), nRead)) return Refuse("the file cannot be read");
     LogMessage("LoadPages::LoadCOL : nRead %i  sizeof( BITMAPFILEHEADER ) %i", static_cast<int>(nRead),
                static_cast<int>(sizeof(BITMAPFILEHEADER)));
     if (page.header.bfType != BFTYPE) {
         LogMessage("LoadPages::LoadCOL : Wrong file type m_bmfhead.bfType %x BFTYPE %x",
                    static_cast<unsigned>(page.header.bfType), static_cast<unsigned>(BFTYPE));
-        return false;
+        return nRead == 0 ? "the file is empty" : "not a page file";
     }
     if (nRead != sizeof(page.header)) return Refuse("the file header ends early");
     LogMessage("LoadPages::LoadCOL : BITMAPFILEHEADER read");
-    const bool infoRead = ReadExactly(file, &page.info, sizeof(page.info), nRead);
+    const bool infoRead = ReadExactly(source, &page.info, sizeof(page.info), nRead);
     LogMessage("MYBITMAPINFO read m_bmfhead.bfOffBits %i ", static_cast<int>(page.header.bfOffBits));
     if (!infoRead) return Refuse("the colour table ends early");
     LogMessage("LoadPages::LoadCOL : m_bmp.bmiHeader.biCompression == %i  BI_RGB %i",
                static_cast<int>(page.info.bmiHeader.biCompression), static_cast<int>(BI_RGB));
     if (const char* problem = LayoutProblem(page.header, page.info.bmiHeader)) return Refuse(problem);
-    if (!SeekTo(file, page.header.bfOffBits)) return Refuse("the pixels cannot be reached");
+    if (!source.SeekTo(page.header.bfOffBits)) return Refuse("the pixels cannot be reached");
     page.pixels.reset(new (std::nothrow) BYTE[kPagePixels]());
     if (!page.pixels) return Refuse("no memory for the pixels");
-    if (page.info.bmiHeader.biBitCount == 1) return ReadOneBitPixels(file, page);
-    if (!ReadExactly(file, page.pixels.get(), kPagePixels, nRead)) return Refuse("the pixels end early");
-    return true;
+    if (page.info.bmiHeader.biBitCount == 1) return ReadOneBitPixels(source, page);
+    if (!ReadExactly(source, page.pixels.get(), kPagePixels, nRead)) return Refuse("the pixels end early");
+    return nullptr;
 }
+
 
 }  // namespace
 
 int32_t LoadPages::LoadCOL(const char* path) {
     LogMessage("LoadPages::LoadCOL : LoadCOL %s", path);
+    m_loadFailure = {};
     ClearLastError();
     HANDLE file =
         CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     LogMessage("LoadPages::LoadCOL : hFile %i", HandleNumber(file));
     if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
         LogMessage("LoadPages::LoadCOL : error _lopen hFile %i", HandleNumber(file));
         LogLastError();
+        m_loadFailure.missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        m_loadFailure.why = platform::DescribeError(error);
         return 0;
     }
     PageRead page;
-    const bool read = ReadPage(file, page);
+    const DWORD size = GetFileSize(file, nullptr);
+    FileSource source(file);
+    const char* problem = size == INVALID_FILE_SIZE || size > kLargestPageFile ? Refuse("the file is too large")
+                                                                               : ReadPage(source, page);
     CloseHandle(file);
-    if (!read) return 0;
+    if (problem) {
+        m_loadFailure.why = problem;
+        return 0;
+    }
+    InstallPage(std::move(page));
+    platform::MarkFileShown(path);
+    return 1;
+}
 
+int32_t LoadPages::LoadPageBytes(std::span<const uint8_t> bytes) {
+    m_loadFailure = {};
+    PageRead page;
+    BytesSource source(bytes);
+    if (const char* problem = ReadPage(source, page)) {
+        m_loadFailure.why = problem;
+        return 0;
+    }
+    InstallPage(std::move(page));
+    return 1;
+}
+
+void LoadPages::InstallPage(PageRead&& page) {
     m_bmfhead = page.header;
     m_bmp = page.info;
     m_lpDib = std::move(page.pixels);
@@ -158,6 +232,4 @@ int32_t LoadPages::LoadCOL(const char* path) {
         m_bmfhead.bfOffBits = info.biSize + 1038;
         m_bmfhead.bfSize = info.biSizeImage + m_bmfhead.bfOffBits;
     }
-    platform::MarkFileShown(path);
-    return 1;
 }

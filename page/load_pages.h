@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/gdi/gdi.h"
@@ -27,6 +28,15 @@ static_assert(sizeof(MYBITMAPINFO) == 1064);
 constexpr DWORD kPageHeadersSize = sizeof(BITMAPFILEHEADER) + sizeof(MYBITMAPINFO);  // 1078
 constexpr DWORD kPagePixels = kPageWidth * kPageHeight;                               // 496,272
 
+struct PageRead;
+
+// Why a page could not be loaded: the file is missing, or it is there and
+// not a page the program can show.
+struct PageLoadFailure {
+    bool missing = false;
+    std::string why;
+};
+
 // The fill, the clear and the print rendering are operations of this object
 // too and work on its buffers, so its data is open to them.
 class LoadPages {
@@ -40,6 +50,10 @@ public:
     int32_t InitPalette();
     // 1 when the page file at `path` was read; 0 leaves the page as it was.
     int32_t LoadCOL(const char* path);
+    // LoadCOL of a page file's bytes held in memory.
+    int32_t LoadPageBytes(std::span<const uint8_t> bytes);
+    // Why the last LoadCOL or LoadPageBytes returned 0.
+    const PageLoadFailure& LastLoadFailure() const { return m_loadFailure; }
     // 1 when the page reached `path` whole; 0 leaves the file there as it was.
     int32_t SaveBMP(const char* path);
     // The whole page 1:1 at (90, 90) of `dc`. 0 before any page is loaded.
@@ -82,6 +96,10 @@ public:
 private:
     // Page colour table entry i = programPalette entry i.
     void InstallProgramPalette();
+    // A page read whole becomes the page image.
+    void InstallPage(PageRead&& page);
+
+    PageLoadFailure m_loadFailure;
 };
 
 // The single page image, made on the first call.

@@ -1,5 +1,7 @@
 // ReadMidiFile and CheckMidiTrack: every message of the reader, the RMID
 // wrapper, and files at the edges of what is accepted.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +101,35 @@ TEST_F(MidiFileReader, RefusesFilesWithTheMessageForEachFault) {
     }
     EXPECT_EQ(ReadMidiFile((m_folder.Path() + "/none.mid").c_str(), m_song),
               std::string("File cannot be loaded for reading."));
+}
+
+TEST_F(MidiFileReader, OnlyARegularFileOfAtMost16MegabytesIsRead) {
+    // A FIFO with no writer would hold the open for good; a folder or a
+    // device is no song either.
+    const std::string fifo = m_folder.Path() + "/fifo.mid";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, m_folder.Path(), std::string("/dev/zero")}) {
+        EXPECT_EQ(ReadMidiFile(path.c_str(), m_song), std::string("File cannot be loaded for reading.")) << path;
+    }
+
+    // One track that fills the file: a long meta event of padding before
+    // the end of the track, so that the file is a real song of that size.
+    auto songOfSize = [](size_t size) {
+        const size_t trackLength = size - 14 - 8;
+        // The delta, the type, a 4-byte length (for more than 2 MB), and the end.
+        const size_t padding = trackLength - 3 - 4 - 4;
+        Bytes track{0x00, 0xFF, 0x01};
+        smf::AppendVariableLength(track, static_cast<uint32_t>(padding));
+        track.resize(track.size() + padding, ' ');
+        smf::Append(track, smf::kEndOfTrack);
+        return smf::File(0, 96, {track});
+    };
+    constexpr size_t kCap = 16u << 20;
+    const Bytes atTheCap = songOfSize(kCap);
+    ASSERT_EQ(atTheCap.size(), kCap);
+    EXPECT_EQ(Message(atTheCap), "accepted");
+    EXPECT_EQ(Message(songOfSize(kCap + 1)), "The file is too large to be a song.");
+    EXPECT_EQ(m_song.tracks, nullptr);
 }
 
 TEST_F(MidiFileReader, NamesTheTrackAndTheOffsetOfEveryTrackFault) {
