@@ -172,17 +172,46 @@ TEST_F(LoadCOLTest, FilesThatAreNotAWholePageAreRefusedAndChangeNothing) {
     }
 }
 
-TEST_F(LoadCOLTest, BitmapFilesMissingFilesAndFoldersAreRefused) {
+TEST_F(LoadCOLTest, BitmapFilesMissingFilesFoldersFifosAndHugeFilesAreRefusedSayingWhy) {
     ASSERT_TRUE(WriteBytes("good.t17", EightBitPage(PatternPixels(), OwnColourTable())));
     ASSERT_TRUE(WriteBytes("page.bmp", AsPlainBitmap(EightBitPage(Bytes(kPixels, 7), OwnColourTable()))));
     mkdir("folder.t17", 0700);
+    // A FIFO with no writer would hold the open for good.
+    ASSERT_EQ(mkfifo("fifo.t17", 0600), 0);
+    // A 1-bit page whose rows sit past 1 MB: a layout the reader takes, in
+    // a file larger than any real page.
+    Bytes huge = OneBitPage(GridLine, kBlack, kWhite);
+    const Bytes rows(huge.begin() + 62, huge.end());
+    huge.resize((1u << 20) + 1 - rows.size());
+    Put32(huge, kOffBitsAt, static_cast<uint32_t>(huge.size()));
+    huge.insert(huge.end(), rows.begin(), rows.end());
+    ASSERT_TRUE(WriteBytes("huge.t17", huge));
+    Bytes justUnder = huge;
+    justUnder.erase(justUnder.begin() + 100);
+    Put32(justUnder, kOffBitsAt, static_cast<uint32_t>(huge.size() - rows.size() - 1));
+    ASSERT_TRUE(WriteBytes("under.t17", justUnder));
+    ASSERT_EQ(Page().LoadCOL("under.t17"), 1) << "1 MB is still read";
 
     ASSERT_EQ(Page().LoadCOL("good.t17"), 1);
     const Bytes before = Snapshot();
-    for (const char* path : {"page.bmp", "missing.t17", "missing\\page.t17", "folder.t17"}) {
-        SCOPED_TRACE(path);
-        EXPECT_EQ(Page().LoadCOL(path), 0);
+    const struct {
+        const char* path;
+        bool missing;
+        const char* why;
+    } cases[] = {
+        {"page.bmp", false, "not a page file"},
+        {"missing.t17", true, "the file could not be found"},
+        {"missing\\page.t17", true, "the folder in the path could not be found"},
+        {"folder.t17", false, "access to the file was denied"},
+        {"fifo.t17", false, "it is not a regular file"},
+        {"huge.t17", false, "the file is too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Page().LoadCOL(c.path), 0);
         EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Page().LastLoadFailure().missing, c.missing);
+        EXPECT_EQ(Page().LastLoadFailure().why, c.why);
     }
 }
 
