@@ -3,6 +3,7 @@
 
 #include "app/single_instance.h"
 #include "audio/music_player.h"
+#include "page/set_pages.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
 #include "platform/kernel/kernel.h"
@@ -42,6 +43,7 @@ void ResetShellState() {
     hbmTopBottomBorder = hbmLeftRightBorder = hbmTitles = nullptr;
     singleInstanceGuard.Release();
     ResetLoadPages();
+    ResetKeptPages();
     ResetMusic();
     ResetPageCounter();
     ResetControlTables();

@@ -12,6 +12,7 @@
 #include "page/page_counter.h"
 #include "page/page_navigation.h"
 #include "page/region_fill.h"
+#include "page/set_pages.h"
 #include "platform/kernel/kernel.h"
 #include "print/cprinter.h"
 #include "screen/button_drawing.h"
@@ -64,7 +65,7 @@ void TouchPrinterData() {
 // that input queued behind Quit ran in between.
 void StopAndSavePage(HWND) {
     musicPlayer.CloseMusic();
-    GetLoadPages().SaveBMP(pageFileNames[GetPageCounter().GetPageNumber()]);
+    SaveSetPage(GetPageCounter().GetPageNumber());
 }
 
 void FlushInput(HWND window) {

@@ -4,6 +4,7 @@
 
 #include "page/load_pages.h"
 #include "page/page_counter.h"
+#include "page/set_pages.h"
 #include "platform/kernel/kernel.h"
 
 namespace {
@@ -18,7 +19,7 @@ void RemoveUnfinishedSaves() {
 void LoadFirstPage(HWND window) {
     RemoveUnfinishedSaves();
     PageCounter& pageCounter = GetPageCounter();
-    for (int attempt = 1; !GetLoadPages().LoadCOL(pageFileNames[pageCounter.GetPageNumber()]); ++attempt) {
+    for (int attempt = 1; !LoadSetPage(pageCounter.GetPageNumber()); ++attempt) {
         if (attempt == kPageCount) break;
         pageCounter.NextPage();
     }

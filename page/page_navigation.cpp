@@ -3,6 +3,7 @@
 
 #include "page/load_pages.h"
 #include "page/page_counter.h"
+#include "page/set_pages.h"
 #include "screen/title_strip.h"
 
 namespace {
@@ -12,12 +13,12 @@ using PageStep = int32_t (PageCounter::*)();
 LRESULT TurnPage(HWND window, PageStep step) {
     PageCounter& pageCounter = GetPageCounter();
     LoadPages& page = GetLoadPages();
-    page.SaveBMP(pageFileNames[pageCounter.GetPageNumber()]);
+    SaveSetPage(pageCounter.GetPageNumber());
     // Six steps go round the whole set, so when nothing loads the counter is
     // back on the page that is still in memory.
     for (int attempt = 0; attempt < kPageCount; ++attempt) {
         (pageCounter.*step)();
-        if (page.LoadCOL(pageFileNames[pageCounter.GetPageNumber()])) break;
+        if (LoadSetPage(pageCounter.GetPageNumber())) break;
     }
     page.RedrawPicDib(window);
     HDC dc = GetDC(window);

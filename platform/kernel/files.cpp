@@ -1,4 +1,5 @@
-// Files: CreateFileA and the calls on its handles, DeleteFileA and MoveFileExA.
+// Files: CreateFileA and the calls on its handles, DeleteFileA, MoveFileExA and
+// CreateDirectoryA.
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -275,5 +276,22 @@ BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
         return FALSE;
     }
     if ((flags & MOVEFILE_WRITE_THROUGH) != 0) return SyncFolderOf(target.c_str()) ? TRUE : FALSE;
+    return TRUE;
+}
+
+BOOL CreateDirectoryA(LPCSTR path, void*) {
+    if (path == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::string native = platform::NativePath(path);
+    if (mkdir(native.c_str(), 0777) != 0) {
+        if (errno == EEXIST) {
+            SetLastError(ERROR_ALREADY_EXISTS);
+        } else {
+            platform::SetLastErrorFromErrno(errno, native.c_str());
+        }
+        return FALSE;
+    }
     return TRUE;
 }

@@ -1,0 +1,136 @@
+// LoadSetPage and SaveSetPage: every page of the set can be coloured, and no
+// colouring is lost to a page file that cannot be read or written.
+#include "page/set_pages.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "page/load_pages.h"
+#include "page/page_counter.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/notices.h"
+#include "resources/shipped_pages.h"
+
+namespace {
+
+// A colouring whose save failed, as the page image held it.
+struct KeptPage {
+    BITMAPFILEHEADER header;
+    MYBITMAPINFO info;
+    std::unique_ptr<BYTE[]> pixels;
+};
+
+std::array<std::optional<KeptPage>, kPageCount>& KeptPages() {
+    static std::array<std::optional<KeptPage>, kPageCount> kept;
+    return kept;
+}
+
+constexpr int kMostBadCopies = 100;
+
+// The page's file as a grown-up finds it: "/home/.../SaveTW17/p0004.t17".
+std::string ShownPath(const char* path) {
+    std::string shown = path;
+    for (char& c : shown)
+        if (c == '\\') c = '/';
+    if (shown.rfind("./", 0) == 0) shown.erase(0, 2);
+    char folder[1024];
+    const DWORD length = GetCurrentDirectoryA(sizeof folder, folder);
+    if (length == 0 || length >= sizeof folder) return shown;
+    return std::string(folder) + "/" + shown;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('\\');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// Renames the file aside under the first free name; that name, or empty
+// with the last error set.
+std::string KeepAside(const char* path) {
+    for (int copy = 1; copy <= kMostBadCopies; ++copy) {
+        const std::string bad = std::string(path) + (copy == 1 ? "" : "." + std::to_string(copy)) + ".bad";
+        if (MoveFileExA(path, bad.c_str(), 0)) return ShownPath(bad.c_str());
+        if (GetLastError() != ERROR_ALREADY_EXISTS) return {};
+    }
+    return {};
+}
+
+bool RestoreKept(LoadPages& page, const KeptPage& kept) {
+    std::unique_ptr<BYTE[]> pixels(new (std::nothrow) BYTE[kPagePixels]);
+    if (!pixels) return false;
+    std::memcpy(pixels.get(), kept.pixels.get(), kPagePixels);
+    page.m_bmfhead = kept.header;
+    page.m_bmp = kept.info;
+    page.m_lpDib = std::move(pixels);
+    return true;
+}
+
+void Keep(const LoadPages& page, int pageNumber) {
+    std::optional<KeptPage>& slot = KeptPages()[static_cast<size_t>(pageNumber)];
+    if (!slot) {
+        std::unique_ptr<BYTE[]> pixels(new (std::nothrow) BYTE[kPagePixels]);
+        if (!pixels) return;
+        slot = KeptPage{{}, {}, std::move(pixels)};
+    }
+    slot->header = page.m_bmfhead;
+    slot->info = page.m_bmp;
+    std::memcpy(slot->pixels.get(), page.m_lpDib.get(), kPagePixels);
+}
+
+std::string SaveNoticeKey(int pageNumber) { return "save " + std::to_string(pageNumber); }
+
+}  // namespace
+
+int32_t LoadSetPage(int pageNumber) {
+    if (pageNumber < 0 || pageNumber >= kPageCount) return 0;
+    LoadPages& page = GetLoadPages();
+    if (const auto& kept = KeptPages()[static_cast<size_t>(pageNumber)]; kept && RestoreKept(page, *kept)) return 1;
+    const char* path = pageFileNames[pageNumber];
+    if (page.LoadCOL(path)) return 1;
+
+    const PageLoadFailure failure = page.LastLoadFailure();
+    const std::string shown = ShownPath(path);
+    bool replace = true;
+    if (failure.missing) {
+        // A folder that is not there is made, so the blank page can be saved in it.
+        CreateDirectoryA(FolderOf(path).c_str(), nullptr);
+        platform::TellGrownUp("page " + shown + " is missing (" + failure.why + "): the blank page is put in its place");
+    } else if (const std::string bad = KeepAside(path); !bad.empty()) {
+        platform::TellGrownUp("page " + shown + " cannot be loaded (" + failure.why + "): kept as " + bad +
+                              ", the blank page is put in its place");
+    } else {
+        // Left where it is, and not written over now.
+        replace = false;
+        platform::TellGrownUp("page " + shown + " cannot be loaded (" + failure.why + ") nor kept aside (" +
+                              platform::DescribeError(GetLastError()) + "): the blank page is shown instead");
+    }
+    if (!page.LoadPageBytes(ShippedPage(pageNumber))) return 0;
+    if (replace) SaveSetPage(pageNumber);
+    return 1;
+}
+
+int32_t SaveSetPage(int pageNumber) {
+    if (pageNumber < 0 || pageNumber >= kPageCount) return 0;
+    LoadPages& page = GetLoadPages();
+    if (!page.m_lpDib) return 0;
+    std::optional<KeptPage>& kept = KeptPages()[static_cast<size_t>(pageNumber)];
+    if (page.SaveBMP(pageFileNames[pageNumber])) {
+        kept.reset();
+        platform::ForgetNotice(SaveNoticeKey(pageNumber));
+        return 1;
+    }
+    const DWORD error = GetLastError();
+    Keep(page, pageNumber);
+    platform::TellGrownUpOnce(SaveNoticeKey(pageNumber),
+                              "page " + ShownPath(pageFileNames[pageNumber]) + " cannot be saved (" +
+                                  platform::DescribeError(error) +
+                                  "): its colouring is kept until the program ends and saved when it can be");
+    return 0;
+}
+
+void ResetKeptPages() {
+    for (auto& kept : KeptPages()) kept.reset();
+}
