@@ -16,6 +16,7 @@
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/notices_testing.h"
 #include "platform/ui/window_system_testing.h"
 #include "resources/resource_pack.h"
 #include "tests/support/scratch_folder.h"
@@ -33,6 +34,7 @@ protected:
         Clock().SetSleepObserver({});
         platform::ui::ResetWindowSystem();
         ResetShellState();
+        platform::ResetNoticesForTesting();
         platform::InstallModuleResources(ProgramResources());
     }
 

@@ -1,6 +1,7 @@
 // The page files in the running program: the first page that loads when the
 // coloring screen is entered, and the page saved by Quit and by every close
 // request on the coloring screen.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "page/load_pages.h"
 #include "page/page_counter.h"
 #include "platform/kernel/native_path.h"
+#include "resources/shipped_pages.h"
 #include "tests/app/running_program.h"
 #include "tests/support/page_file_bytes.h"
 
@@ -47,19 +49,19 @@ TEST_F(PageFileWiring, ThePaletteIsReadyOnceTheWindowIsMade) {
     EXPECT_EQ(Page().m_lpDib, nullptr) << "no page before the coloring screen";
 }
 
-TEST_F(PageFileWiring, EnteringLoadsTheFirstPageThatLoads) {
+TEST_F(PageFileWiring, EnteringLoadsTheFirstPageOrTheBlankOneInItsPlace) {
     struct Case {
         const char* what;
         std::vector<int> pages;
         bool page0IsABitmap;
-        int opens;  // -1: none loads
+        bool folderMissing;
     };
     const Case cases[] = {
-        {"all there", {0, 1, 2, 3, 4, 5}, false, 0},
-        {"page 0 missing", {1, 2, 3, 4, 5}, false, 1},
-        {"page 0 a plain bitmap", {1, 2}, true, 1},
-        {"only the last", {5}, false, 5},
-        {"none", {}, false, -1},
+        {"all there", {0, 1, 2, 3, 4, 5}, false, false},
+        {"page 0 missing", {1, 2, 3, 4, 5}, false, false},
+        {"page 0 a plain bitmap", {1, 2}, true, false},
+        {"none", {}, false, false},
+        {"no folder", {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,16 +71,16 @@ TEST_F(PageFileWiring, EnteringLoadsTheFirstPageThatLoads) {
         if (c.page0IsABitmap) {
             ASSERT_TRUE(WriteBytes(FileOf(0), AsPlainBitmap(PageOf(0))));
         }
+        if (c.folderMissing) std::filesystem::remove_all("SaveTW17");
         Start();
         EnterColoring();
-        if (c.opens < 0) {
-            EXPECT_EQ(Page().m_lpDib, nullptr);
-            continue;
-        }
-        EXPECT_EQ(GetPageCounter().GetPageNumber(), c.opens);
+        EXPECT_EQ(GetPageCounter().GetPageNumber(), 0);
         ASSERT_NE(Page().m_lpDib, nullptr);
-        EXPECT_EQ(Page().m_lpDib[0], c.opens + 1);
-        EXPECT_EQ(Page().m_lpDib[kPixels - 1], c.opens + 1);
+        const bool own = !c.pages.empty() && c.pages[0] == 0;
+        const auto shipped = ShippedPage(0);
+        const Bytes expected = own ? PageOf(0) : Bytes(shipped.begin(), shipped.end());
+        EXPECT_TRUE(std::equal(expected.end() - kPixels, expected.end(), Page().m_lpDib.get()));
+        EXPECT_EQ(ReadBytes(FileOf(0)), expected) << "the blank page is in the file too";
     }
 }
 
@@ -91,9 +93,7 @@ TEST_F(PageFileWiring, QuitAndCloseRequestsSaveThePageOnScreen) {
     };
     const Case cases[] = {
         {"Q", {0, 1}, true, 0},
-        {"Q with page 0 missing", {1, 2}, true, 1},
         {"close request", {0, 1}, false, 0},
-        {"close request with page 0 missing", {1, 2}, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -330,8 +330,9 @@ TEST_F(PrintJob, InputDuringTheJobIsDroppedAndTheCursorFitsThePointerAfter) {
 }
 
 TEST_F(PrintJob, WithNoPageAnEmptyPageIsStillPrinted) {
-    StartColoring();  // no page file: no page loads
-    ASSERT_EQ(Page().m_lpDib, nullptr);
+    StartColoring();
+    // As if not even the blank page could be read.
+    Page().m_lpDib.reset();
     LogStart();
     Print();
     const RecordedDocument document = OnlyDocument();

@@ -1,6 +1,6 @@
 // Turning the pages with Down and Up in the running program: the wrap at
-// both ends, missing pages skipped, the page left always written, the title
-// strip and the page shown at once, and a search that finds nothing.
+// both ends, missing pages put back blank, the page left always written, the
+// title strip and the page shown at once.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -10,6 +10,7 @@
 #include "page/page_counter.h"
 #include "platform/gdi/device_context.h"
 #include "platform/kernel/native_path.h"
+#include "resources/shipped_pages.h"
 #include "tests/app/running_program.h"
 #include "tests/support/page_file_bytes.h"
 
@@ -37,15 +38,21 @@ protected:
 
     static uint32_t ScreenAt(int x, int y) { return platform::ui::Screen().At(x, y); }
 
-    // The page on screen and in memory is `page`, with its title under it.
-    void ExpectShowing(int page) {
+    // The page on screen and in memory is `page`, with its title under it;
+    // `shipped`: the blank page that comes with the program.
+    void ExpectShowing(int page, bool shipped = false) {
         SCOPED_TRACE("page " + std::to_string(page));
         EXPECT_EQ(GetPageCounter().GetPageNumber(), page);
         ASSERT_NE(GetLoadPages().m_lpDib, nullptr);
-        EXPECT_EQ(GetLoadPages().m_lpDib[0], page + 1);
-        const uint32_t colour = PixelOf(OwnColourTable()[page + 1]);
-        EXPECT_EQ(ScreenAt(90, 90), colour);
-        EXPECT_EQ(ScreenAt(933, 677), colour);
+        if (shipped) {
+            const auto bytes = ShippedPage(page);
+            EXPECT_TRUE(std::equal(bytes.end() - kPixels, bytes.end(), GetLoadPages().m_lpDib.get()));
+        } else {
+            EXPECT_EQ(GetLoadPages().m_lpDib[0], page + 1);
+            const uint32_t colour = PixelOf(OwnColourTable()[page + 1]);
+            EXPECT_EQ(ScreenAt(90, 90), colour);
+            EXPECT_EQ(ScreenAt(933, 677), colour);
+        }
         const int title = pageTitleIndex[page];
         int wrong = 0;
         for (int y = 0; y < 40; ++y)
@@ -55,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(PageTurn, DownAndUpWrapAndSkipPagesThatDoNotLoad) {
+TEST_F(PageTurn, DownAndUpWrapAndPutTheBlankPageInPlaceOfAMissingOne) {
     struct Step {
         UINT key;
         int shows;
@@ -63,15 +70,14 @@ TEST_F(PageTurn, DownAndUpWrapAndSkipPagesThatDoNotLoad) {
     struct Case {
         const char* what;
         std::vector<int> pages;
-        int opens;
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"all six", {0, 1, 2, 3, 4, 5}, 0,
+        {"all six", {0, 1, 2, 3, 4, 5},
          {{VK_DOWN, 1}, {VK_UP, 0}, {VK_UP, 5}, {VK_DOWN, 0}, {VK_NEXT, 1}, {VK_PRIOR, 0}}},
-        {"page 1 missing", {0, 2, 3, 4, 5}, 0, {{VK_DOWN, 2}, {VK_UP, 0}}},
-        {"page 0 missing: opens on page 1, repainted in full", {1, 2, 3, 4, 5}, 1, {{VK_UP, 5}, {VK_DOWN, 1}}},
-        {"only page 3", {3}, 3, {{VK_DOWN, 3}, {VK_UP, 3}}},
+        {"page 1 missing", {0, 2, 3, 4, 5}, {{VK_DOWN, 1}, {VK_DOWN, 2}, {VK_UP, 1}, {VK_UP, 0}}},
+        {"page 0 missing", {1, 2, 3, 4, 5}, {{VK_UP, 5}, {VK_DOWN, 0}}},
+        {"only page 3", {3}, {{VK_UP, 5}, {VK_UP, 4}, {VK_UP, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,17 +85,21 @@ TEST_F(PageTurn, DownAndUpWrapAndSkipPagesThatDoNotLoad) {
         SetUp();
         for (int page = 0; page < 6; ++page) std::filesystem::remove(FileOf(page));
         WritePages(c.pages);
+        auto given = [&](int page) { return std::find(c.pages.begin(), c.pages.end(), page) != c.pages.end(); };
         Start();
         EnterColoring();
-        ExpectShowing(c.opens);
+        ExpectShowing(0, !given(0));
         for (const Step& step : c.steps) {
             Key(step.key);
-            ExpectShowing(step.shows);
+            ExpectShowing(step.shows, !given(step.shows));
             EXPECT_EQ(GetFocus(), MainWindow());
         }
+        std::vector<int> visited = {0};
+        for (const Step& step : c.steps) visited.push_back(step.shows);
         for (int page = 0; page < 6; ++page) {
-            const bool shipped = std::find(c.pages.begin(), c.pages.end(), page) != c.pages.end();
-            EXPECT_EQ(std::filesystem::exists(FileOf(page)), shipped) << "a missing page is never written: " << page;
+            const bool seen = std::find(visited.begin(), visited.end(), page) != visited.end();
+            // A missing page is made afresh when the child comes to it.
+            EXPECT_EQ(std::filesystem::exists(FileOf(page)), given(page) || seen) << page;
         }
     }
 }
@@ -108,19 +118,18 @@ TEST_F(PageTurn, ThePageLeftIsWrittenEvenUnchangedAndShowsAgainAsLeft) {
     ExpectShowing(0);
 }
 
-TEST_F(PageTurn, WhenNoPageLoadsThePageOnScreenStays) {
+TEST_F(PageTurn, WhenNoPageCanBeLoadedOrSavedTheBlankPagesAreStillThere) {
     WritePages({0, 1, 2, 3, 4, 5});
     Start();
     EnterColoring();
-    // Nothing can be saved over a folder and nothing loads from one.
-    for (int page = 0; page < 6; ++page) {
-        std::filesystem::remove(FileOf(page));
-        std::filesystem::create_directory(FileOf(page));
-    }
+    // A file where the pages' folder was: nothing loads, nothing is saved.
+    std::filesystem::rename("SaveTW17", "pages");
+    ASSERT_TRUE(WriteBytes("SaveTW17", Bytes{1, 2, 3}));
     Key(VK_DOWN);
-    ExpectShowing(0);
-    Key(VK_UP);
-    ExpectShowing(0);
+    ExpectShowing(1, true);
+    Key(VK_DOWN);
+    ExpectShowing(2, true);
+    EXPECT_EQ(ReadBytes("SaveTW17"), (Bytes{1, 2, 3}));
 }
 
 }  // namespace
