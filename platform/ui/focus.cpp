@@ -77,6 +77,9 @@ HWND SetFocus(HWND window) {
     auto& ws = State();
     HWND old = ws.focus;
     if (window && !IsLive(window)) return nullptr;
+    // A disabled window takes no keys, so it cannot take them from the
+    // modal dialog that disabled it.
+    if (window && !IsEffectivelyEnabled(window)) return nullptr;
     if (window == old) return old;
     ws.focus = window;
     if (IsLive(old)) Dispatch(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);

@@ -245,6 +245,7 @@ BOOL IsWindowVisible(HWND window);
 BOOL IsIconic(HWND window);
 BOOL SetForegroundWindow(HWND window);
 HWND GetForegroundWindow();
+// Fails (null, the focus unchanged) for a window that is disabled or inside one.
 HWND SetFocus(HWND window);
 HWND GetFocus();
 BOOL EnableWindow(HWND window, BOOL enable);

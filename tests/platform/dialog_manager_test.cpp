@@ -10,15 +10,16 @@
 
 namespace {
 
-// A header and `items` buttons; with a face, DS_SETFONT and its block.
-TemplateBytes DialogTemplate(int items, const char16_t* face = nullptr) {
+// A header and `items` buttons from id `firstId` on; with a face, DS_SETFONT
+// and its block.
+TemplateBytes DialogTemplate(int items, const char16_t* face = nullptr, WORD firstId = IDOK) {
     TemplateBytes t;
     t.Dword(WS_POPUP | (face ? DS_SETFONT : 0)).Dword(0).Word(static_cast<WORD>(items));
     t.Word(10).Word(20).Word(100).Word(50).Text(u"").Text(u"").Text(u"caption");
     if (face) t.Word(10).Text(face);
     for (int i = 0; i < items; ++i) {
         t.Align().Dword(WS_CHILD | WS_VISIBLE).Dword(0);
-        t.Word(static_cast<WORD>(5 + 10 * i)).Word(8).Word(40).Word(12).Word(static_cast<WORD>(IDOK + i));
+        t.Word(static_cast<WORD>(5 + 10 * i)).Word(8).Word(40).Word(12).Word(static_cast<WORD>(firstId + i));
         t.Word(0xFFFF).Word(0x0080).Text(u"OK").Word(0);
     }
     return t;
@@ -111,6 +112,43 @@ TEST_F(DialogManager, EnterEscapeAndTheButtonAreCommandsAndTheOwnerWaits) {
         EXPECT_EQ(seen.commands, std::vector<WPARAM>{c.command});
         EXPECT_TRUE(seen.ownerDisabled) << "the owner takes no input while the dialog runs";
         EXPECT_TRUE(IsWindowEnabled(m_owner)) << "and gets it back afterwards";
+    }
+}
+
+TEST_F(DialogManager, EnterAndEscapeStillWorkAfterAClickOnTheDisabledOwner) {
+    // An owner that, like the main window, takes the focus whenever the
+    // pointer is over it.
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        if (m != WM_SETCURSOR) return DefWindowProcA(w, m, wp, lp);
+        SetFocus(w);
+        return TRUE;
+    };
+    wc.lpszClassName = "focus taker";
+    RegisterClassExA(&wc);
+    DestroyWindow(m_owner);
+    m_owner = dialogOwner =
+        CreateWindowExA(0, "focus taker", "owner", WS_POPUP, 0, 0, 1024, 768, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(m_owner, SW_SHOW);
+    Pump();
+    const struct {
+        const char* what;
+        UINT key;
+        WPARAM command;
+    } cases[] = {{"Enter", VK_RETURN, IDOK}, {"Escape", VK_ESCAPE, IDCANCEL}};
+    constexpr WORD kButton = 7;  // neither IDOK nor IDCANCEL
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen = Seen{};
+        // Outside the dialog at (20, 40) to (220, 140), then the key; should
+        // the key be lost, the click on the button ends the dialog instead.
+        Screen().Click(600, 500);
+        Screen().PressKey(c.key);
+        Screen().Click(20 + 10 + 5, 40 + 16 + 5);
+        EXPECT_EQ(Run(DialogTemplate(1, nullptr, kButton).Block()), static_cast<intptr_t>(c.command) * 10);
+        EXPECT_EQ(seen.commands, std::vector<WPARAM>{c.command});
+        Pump();  // the click left over goes to the owner
     }
 }
 

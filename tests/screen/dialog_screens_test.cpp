@@ -60,7 +60,11 @@ TEST_F(DialogScreens, TheAboutBoxComesFromIAndInfoAndGoesWithEnterOrEscape) {
         const char* what;
         bool byKey;
         UINT closeKey;
-    } cases[] = {{"I, then Enter", true, VK_RETURN}, {"Info, then Escape", false, VK_ESCAPE}};
+        bool clickOutside;
+    } cases[] = {{"I, then Enter", true, VK_RETURN, false},
+                 {"Info, then Escape", false, VK_ESCAPE, false},
+                 {"I, a click on the page beside it, then Escape", true, VK_ESCAPE, true},
+                 {"Info, a click on the page beside it, then Enter", false, VK_RETURN, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
@@ -85,6 +89,11 @@ TEST_F(DialogScreens, TheAboutBoxComesFromIAndInfoAndGoesWithEnterOrEscape) {
         EXPECT_EQ(WrongPixels(POINT{332, 204}, ResourceBitmap("AboutTextFrame"), ok, ResourceBitmap("OKButtonUp")),
                   0);
 
+        if (c.clickOutside) {
+            Screen().Click(150, 400);
+            Idle();
+            ASSERT_EQ(Dialog(), about);
+        }
         Key(c.closeKey, c.closeKey == VK_RETURN ? '\r' : 0x1B);
         EXPECT_EQ(Dialog(), nullptr);
         EXPECT_TRUE(IsWindowEnabled(MainWindow()));
