@@ -2,6 +2,7 @@
 // listens for later copies, which ask it to come forward and end.
 #include "app/single_instance.h"
 
+#include "platform/kernel/notices.h"
 #include "platform/ui/window_system_testing.h"
 
 SingleInstanceGuard singleInstanceGuard;
@@ -19,6 +20,12 @@ SingleInstanceGuard::~SingleInstanceGuard() { Release(); }
 int32_t SingleInstanceGuard::Acquire(const char* name) {
     m_name = name;
     m_lock = platform::AcquireInstanceLock(m_name);
+    m_refused = !m_lock.unsafe.empty();
+    if (m_refused) {
+        platform::TellGrownUp("not starting: no safe place for the lock that keeps a second copy from writing the "
+                              "same pages (" + m_lock.unsafe + ")");
+        return 0;
+    }
     if (m_lock.alreadyRunning) {
         // When the first copy has no window yet, nobody answers; end all the same.
         platform::AskRunningInstanceToShow(m_name);
@@ -35,5 +42,6 @@ void SingleInstanceGuard::StoreSharedMainWindow() {
 void SingleInstanceGuard::Release() {
     if (m_listening) platform::StopInstanceListener();
     m_listening = false;
+    m_refused = false;
     platform::ReleaseInstanceLock(m_lock);
 }

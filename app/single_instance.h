@@ -13,8 +13,10 @@ public:
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    // 1 = this is the only copy, go on; 0 = another copy runs, exit.
+    // 1 = this is the only copy, go on; 0 = another copy runs, or (Refused)
+    // no lock could be had safely: exit.
     int32_t Acquire(const char* name);
+    bool Refused() const { return m_refused; }
     // Lets a later copy reach this one's window.
     void StoreSharedMainWindow();
     void Release();
@@ -23,6 +25,7 @@ private:
     platform::InstanceLock m_lock;
     std::string m_name;
     bool m_listening = false;
+    bool m_refused = false;
 };
 
 extern SingleInstanceGuard singleInstanceGuard;

@@ -10,10 +10,13 @@
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     char mutexName[64];
     std::snprintf(mutexName, sizeof(mutexName), "%s%s%s", kMainWindowClass, "S", kMutexSuffix);
-    if (!singleInstanceGuard.Acquire(mutexName)) return 0;
+    // A copy that handed over to the running one has done its job; one that
+    // could not run at all says so to whoever started it.
+    constexpr int kCouldNotStart = 1;
+    if (!singleInstanceGuard.Acquire(mutexName)) return singleInstanceGuard.Refused() ? kCouldNotStart : 0;
     RegisterMainWindowClass(instance);
     HWND window = CreateMainWindow(instance, show);
-    if (!window) return 0;
+    if (!window) return kCouldNotStart;
     musicPlayer.StartMusic(musicFileNames, window);
     musicPlayer.SetMusicStarted();
 

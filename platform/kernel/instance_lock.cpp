@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/kernel/instance_protocol.h"
 #include "platform/kernel/kernel.h"
@@ -12,11 +13,15 @@ namespace platform {
 
 InstanceLock AcquireInstanceLock(const std::string& name) {
     InstanceLock lock;
-    // Without a private folder there is nowhere safe to meet: run as the only copy.
-    const std::string path = InstanceFilePath(name, ".lock");
+    // Without a private folder there is nowhere safe to meet: another user
+    // could take the name, and two copies would write the same pages.
+    const std::string path = InstanceFilePath(name, ".lock", &lock.unsafe);
     if (path.empty()) return lock;
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return lock;
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        lock.unsafe = path + " cannot be opened: " + std::strerror(errno);
+        return lock;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         lock.alreadyRunning = errno == EWOULDBLOCK;
         close(fd);
@@ -32,6 +37,7 @@ void ReleaseInstanceLock(InstanceLock& lock) {
     if (lock.lockFd >= 0) close(lock.lockFd);
     lock.lockFd = -1;
     lock.alreadyRunning = false;
+    lock.unsafe.clear();
 }
 
 }  // namespace platform

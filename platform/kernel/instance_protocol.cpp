@@ -24,9 +24,12 @@ bool IsPrintableText(const std::string& text) {
 
 }  // namespace
 
-std::string InstanceFilePath(const std::string& name, const char* extension) {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return {};
-    const std::string folder = PrivateRuntimeFolder();
+std::string InstanceFilePath(const std::string& name, const char* extension, std::string* whyNone) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        if (whyNone) *whyNone = "the lock's name is not a file name";
+        return {};
+    }
+    const std::string folder = PrivateRuntimeFolder(whyNone);
     if (folder.empty()) return {};
     return folder + "/" + name + extension;
 }

@@ -10,8 +10,8 @@
 namespace platform {
 
 // "<private folder>/<name><extension>"; empty when there is no private folder
-// or the name could leave it.
-std::string InstanceFilePath(const std::string& name, const char* extension);
+// (whyNone says why) or the name could leave it.
+std::string InstanceFilePath(const std::string& name, const char* extension, std::string* whyNone = nullptr);
 
 // False when the path does not fit in a socket address.
 bool MakeSocketAddress(const std::string& path, sockaddr_un& address);

@@ -125,9 +125,13 @@ namespace platform {
 struct InstanceLock {
     int lockFd = -1;
     bool alreadyRunning = false;
+    // Why no lock could be had where only this user can write; empty when
+    // it was taken or another copy holds it.
+    std::string unsafe;
 };
 
-// Takes the lock. When another copy holds it, alreadyRunning is true.
+// Takes the lock. When another copy holds it, alreadyRunning is true; when
+// it cannot be had safely, unsafe says why.
 InstanceLock AcquireInstanceLock(const std::string& name);
 void ReleaseInstanceLock(InstanceLock& lock);
 
@@ -143,9 +147,12 @@ using InstanceShowHandler = void (*)(const std::string& activationToken);
 bool StartInstanceListener(const std::string& name, InstanceShowHandler onShow);
 void StopInstanceListener();
 
-// The folder where the lock and socket live: $XDG_RUNTIME_DIR when it is a
-// folder owned by this user with mode 0700, otherwise a folder of that kind
-// made under /tmp. Empty when neither can be had.
-std::string PrivateRuntimeFolder();
+// The folder where the lock and socket live, one that only this user may
+// write: $XDG_RUNTIME_DIR when it is a folder of this user's with mode 0700;
+// else the program's data folder (${XDG_DATA_HOME:-$HOME/.local/share}/
+// tintwell17) when it is there, this user's, and not writable by others;
+// else /tmp/tintwell17-<uid>, made with mode 0700 or found so. Empty, with
+// whyNone told what was tried, when none of them will do.
+std::string PrivateRuntimeFolder(std::string* whyNone = nullptr);
 
 }  // namespace platform
