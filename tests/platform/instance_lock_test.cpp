@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -119,6 +120,8 @@ protected:
 
     ScratchFolder m_folder;  // mode 0700 and ours: a trusted runtime folder
     ScopedVariable m_runtimeDir{"XDG_RUNTIME_DIR"};
+    ScopedVariable m_dataHome{"XDG_DATA_HOME"};
+    ScopedVariable m_home{"HOME"};
     ScopedVariable m_activationToken{"XDG_ACTIVATION_TOKEN"};
     ScopedVariable m_startupId{"DESKTOP_STARTUP_ID"};
 };
@@ -148,6 +151,7 @@ TEST_F(InstanceLockTest, OnlyAPrivateFolderOfOursIsTrusted) {
     };
     if (canGiveAway) cases.push_back({base + "/theirs", false});
     const std::string fallback = "/tmp/tintwell17-" + std::to_string(geteuid());
+    m_dataHome.Set(base + "/no data here");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runtimeDir);
         m_runtimeDir.Set(c.runtimeDir);
@@ -159,6 +163,62 @@ TEST_F(InstanceLockTest, OnlyAPrivateFolderOfOursIsTrusted) {
             EXPECT_TRUE(folder == fallback || folder.empty()) << folder;
         }
     }
+}
+
+// Runs `work` in a child as user `uid` and gives its exit status, or -1.
+int AsUser(uid_t uid, const std::function<int()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setresgid(uid, uid, uid) != 0 || setresuid(uid, uid, uid) != 0) _exit(99);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(InstanceLockTest, ANameAnotherUserTookInTmpIsNeverUsed) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
+    // Two users of their own for this process, so parallel runs do not meet.
+    const uid_t child = 200000 + static_cast<uid_t>(getpid() % 100000) * 2;
+    const uid_t other = child + 1;
+    const std::string name = "/tmp/tintwell17-" + std::to_string(child);
+    std::filesystem::remove_all(name);
+    // The child's own data folder, for the last case.
+    const std::string data = m_folder.Path() + "/data";
+    std::filesystem::create_directories(data + "/tintwell17");
+    chmod(m_folder.Path().c_str(), 0755);
+    chown((data + "/tintwell17").c_str(), child, child);
+    chmod((data + "/tintwell17").c_str(), 0755);
+
+    const struct {
+        const char* what;
+        std::function<int()> plant;  // run as the other user, 0 when done
+        bool withDataFolder;
+        int childSees;  // what AcquireInstanceLock gave the child
+    } cases[] = {
+        {"an open folder", [&] { return mkdir(name.c_str(), 0777) == 0 && chmod(name.c_str(), 0777) == 0 ? 0 : 1; },
+         false, 2},
+        {"a private folder of theirs", [&] { return mkdir(name.c_str(), 0700); }, false, 2},
+        {"a symlink to a folder", [&] { return symlink("/tmp", name.c_str()); }, false, 2},
+        {"a file", [&] { return close(open(name.c_str(), O_CREAT | O_WRONLY, 0666)); }, false, 2},
+        {"a folder, with the child's data folder there", [&] { return mkdir(name.c_str(), 0777); }, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(name);
+        ASSERT_EQ(AsUser(other, c.plant), 0) << "the other user could not take the name";
+        const int seen = AsUser(child, [&] {
+            unsetenv("XDG_RUNTIME_DIR");
+            setenv("XDG_DATA_HOME", c.withDataFolder ? data.c_str() : "/nowhere", 1);
+            const platform::InstanceLock lock = platform::AcquireInstanceLock(kName);
+            if (lock.lockFd >= 0) return 0;
+            return lock.alreadyRunning ? 1 : lock.unsafe.find(name + " is taken by someone else") != std::string::npos ? 2 : 3;
+        });
+        EXPECT_EQ(seen, c.childSees) << "0: locked, 1: already running, 2: refused saying why, 3: refused otherwise";
+    }
+    std::filesystem::remove_all(name);
+    EXPECT_TRUE(std::filesystem::exists(data + "/tintwell17/" + std::string(kName) + ".lock"));
 }
 
 TEST_F(InstanceLockTest, ASecondCopyFindsTheLockTakenUntilItIsReleased) {
