@@ -1,9 +1,16 @@
 // Start-up and shut-down: one copy only, the display mode, the start-up
 // timer, and close requests from outside.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/single_instance.h"
+#include "platform/kernel/notices_testing.h"
 #include "tests/app/running_program.h"
+#include "tests/support/as_user.h"
 
 namespace {
 
@@ -34,11 +41,31 @@ TEST_F(StartUp, RefusedFullScreenStillGivesTheWindowAtTheTopLeft) {
     EXPECT_EQ(r.bottom - r.top, 768);
 }
 
-TEST_F(StartUp, NoDisplayEndsWithCodeZero) {
+TEST_F(StartUp, NoDisplayEndsWithCodeOne) {
     Screen().RefuseOpen(true);
     Start();
-    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(Finish(), 1);
     EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(StartUp, WithoutASafePlaceForTheLockTheProgramSaysWhyAndEndsWithCodeOne) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
+    const std::string taken = "/tmp/tintwell17-" + std::to_string(TestUser(0));
+    std::filesystem::remove_all(taken);
+    ASSERT_EQ(AsUser(TestUser(1), [&] { return mkdir(taken.c_str(), 0777); }), 0);
+    // Exit code times ten, plus one when the line on stderr said why.
+    const int seen = AsUser(TestUser(0), [] {
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("XDG_DATA_HOME", "/nowhere", 1);
+        char commandLine[] = "";
+        const int code = WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
+        const std::vector<std::string> notices = platform::TakeNoticesForTesting();
+        const bool said = notices.size() == 1 && notices[0].rfind("not starting: ", 0) == 0;
+        return code * 10 + (said ? 1 : 0);
+    });
+    std::filesystem::remove_all(taken);
+    EXPECT_EQ(seen, 11);
+    EXPECT_FALSE(Screen().IsOpen()) << "no window was made";
 }
 
 TEST_F(StartUp, TimerFailureShowsTheBoxAndCleansUp) {
@@ -49,7 +76,7 @@ TEST_F(StartUp, TimerFailureShowsTheBoxAndCleansUp) {
     EXPECT_EQ(platform::ui::MessageBoxText(box), "Could not start timer.");
     EXPECT_FALSE(IsWindowEnabled(MainWindow())) << "the box is modal";
     Screen().PressKey(VK_RETURN, '\r');
-    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(Finish(), 1) << "the program could not start";
     EXPECT_FALSE(Screen().IsFullScreen()) << "nothing is left switched to full screen";
 }
 

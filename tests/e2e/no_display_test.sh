@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Without any display the program says so in one line on stderr and exits with 0 instead of crashing.
+# Without any display the program says so in one line on stderr and exits with 1 instead of crashing.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
 start_tintwell
 wait_exit "$TW_PID" 5
-((EXIT_CODE == 0)) || fail "without a display the program exited with $EXIT_CODE"
+((EXIT_CODE == 1)) || fail "without a display the program exited with $EXIT_CODE, not 1"
 
 stderr=$(stderr_of "$E2E_COPIES")
 lines=$(grep -c '' "$stderr" || true)
 ((lines == 1)) || fail "expected one line on stderr, got $lines: $(cat "$stderr")"
-echo "PASS: exit 0, stderr: $(cat "$stderr")"
+echo "PASS: exit 1, stderr: $(cat "$stderr")"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/kernel/kernel.h"
+#include "tests/support/as_user.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -165,23 +166,10 @@ TEST_F(InstanceLockTest, OnlyAPrivateFolderOfOursIsTrusted) {
     }
 }
 
-// Runs `work` in a child as user `uid` and gives its exit status, or -1.
-int AsUser(uid_t uid, const std::function<int()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setresgid(uid, uid, uid) != 0 || setresuid(uid, uid, uid) != 0) _exit(99);
-        _exit(work());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(InstanceLockTest, ANameAnotherUserTookInTmpIsNeverUsed) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
-    // Two users of their own for this process, so parallel runs do not meet.
-    const uid_t child = 200000 + static_cast<uid_t>(getpid() % 100000) * 2;
-    const uid_t other = child + 1;
+    const uid_t child = TestUser(0);
+    const uid_t other = TestUser(1);
     const std::string name = "/tmp/tintwell17-" + std::to_string(child);
     std::filesystem::remove_all(name);
     // The child's own data folder, for the last case.
