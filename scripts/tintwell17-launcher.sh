@@ -11,8 +11,19 @@ if [[ ! -x $binary ]]; then
   exit 1
 fi
 
-folder=${XDG_DATA_HOME:-$HOME/.local/share}/tintwell17
-mkdir -p "$folder/SaveTW17"
+# The child's pages live in the user's data folder; without one there is nowhere to keep them.
+if [[ -n ${XDG_DATA_HOME:-} ]]; then
+  folder=$XDG_DATA_HOME/tintwell17
+elif [[ -n ${HOME:-} ]]; then
+  folder=$HOME/.local/share/tintwell17
+else
+  echo "tintwell17: neither HOME nor XDG_DATA_HOME is set, so there is no folder to keep the pages in" >&2
+  exit 1
+fi
+if ! mkdir -p -- "$folder/SaveTW17" 2>/dev/null; then
+  echo "tintwell17: cannot make the folder for the pages, $folder/SaveTW17" >&2
+  exit 1
+fi
 
 # Copy file by file and never over an existing one: those are the child's coloured pages.
 seed() {
