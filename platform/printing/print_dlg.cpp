@@ -2,12 +2,15 @@
 // choice comes back as a device mode, the printer's names and a DC.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/notices.h"
 #include "platform/printing/print_dialog.h"
 #include "platform/printing/printer_dc.h"
+#include "platform/printing/printer_query.h"
 #include "platform/printing/printing.h"
 
 namespace {
@@ -91,6 +94,19 @@ int PrinterNamed(const std::vector<PrinterInfo>& printers, const std::string& na
     return found == printers.end() ? -1 : static_cast<int>(found - printers.begin());
 }
 
+// Print then does nothing on the screen: the grown-up hears why.
+void TellNoDefault(const std::vector<PrinterInfo>& printers) {
+    std::string line = "printing: the print service knows no printer";
+    if (!printers.empty()) {
+        std::string names;
+        for (const PrinterInfo& printer : printers) names += (names.empty() ? "" : ", ") + printer.name;
+        line = "printing: no default printer is set (there are " + names +
+               "); make one the default, for example with lpadmin -d " + printers.front().name;
+    }
+    // The same line once a run, however often Print is pressed.
+    platform::TellGrownUpOnce(line, line);
+}
+
 // Replaces the record's device mode and names with the chosen printer's
 // and, when asked, gives it a DC made with them.
 BOOL Answer(PRINTDLGA* record, const PrinterInfo& printer, bool landscape) {
@@ -120,11 +136,15 @@ BOOL PrintDlgA(PRINTDLGA* record) {
     using namespace platform::printing;
     if (!record || record->lStructSize != kPrintDlgRecordSize) return FALSE;
     PrinterDriver* driver = CurrentPrinterDriver();
-    const std::vector<PrinterInfo> printers = driver ? driver->Printers() : std::vector<PrinterInfo>{};
+    const std::optional<std::vector<PrinterInfo>> asked =
+        driver ? AskForPrinters(*driver, record->hwndOwner) : std::vector<PrinterInfo>{};
+    if (!asked) return FALSE;
+    const std::vector<PrinterInfo>& printers = *asked;
 
     if (record->Flags & PD_RETURNDEFAULT) {
         if (record->hDevMode || record->hDevNames) return FALSE;
         const int chosen = DefaultPrinter(printers);
+        if (chosen < 0) TellNoDefault(printers);
         return chosen < 0 ? FALSE : Answer(record, printers[chosen], false);
     }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/notices.h"
 #include "platform/printing/backends/cups/cups_destination.h"
 #include "platform/printing/backends/cups/cups_print_document.h"
 #include "platform/printing/backends/cups/sigpipe_held.h"
@@ -52,7 +53,13 @@ public:
     std::vector<printing::PrinterInfo> Printers() override {
         const SigpipeHeld quietPipe;
         std::vector<printing::PrinterInfo> printers;
-        cupsEnumDests(CUPS_DEST_FLAGS_NONE, kDiscoveryTimeoutMs, nullptr, 0, 0, &Collect, &printers);
+        if (!cupsEnumDests(CUPS_DEST_FLAGS_NONE, kDiscoveryTimeoutMs, nullptr, 0, 0, &Collect, &printers) &&
+            cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+            const std::string line = std::string("printing: the print service at ") + cupsServer() + " port " +
+                                     std::to_string(ippPort()) + " is not running or cannot be reached (" +
+                                     cupsLastErrorString() + ")";
+            TellGrownUpOnce(line, line);
+        }
         return printers;
     }
 
