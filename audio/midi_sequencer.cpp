@@ -2,11 +2,14 @@
 // on start-up, activation and Quit.
 #include "audio/midi_sequencer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "audio/midi_file.h"
 #include "diag/log.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/notices.h"
 #include "platform/mmtimer/mmtimer.h"
 
 namespace {
@@ -52,9 +55,14 @@ void MidiSequencer::ChooseOutputDevice() {
 void MidiSequencer::LoadMidiFile(const char* path) {
     std::lock_guard lock(m_lock);
     MidiSong scratch;
-    if (const char* problem = ReadMidiFile(path ? path : m_songPath.c_str(), scratch)) {
+    const char* file = path ? path : m_songPath.c_str();
+    if (const char* problem = ReadMidiFile(file, scratch)) {
         // The log is off in a normal run; the music just stays as it is.
         LogMessage("LoadMidiFile reports: %s", problem);
+        std::string shown = file;
+        std::replace(shown.begin(), shown.end(), '\\', '/');
+        // Once a run: every activation tries the file again.
+        platform::TellGrownUpOnce("music file", "music: " + shown + " cannot be played: " + problem);
         return;
     }
     if (path) m_songPath = path;

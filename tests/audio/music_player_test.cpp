@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "audio/music_player.h"
+#include "platform/kernel/notices_testing.h"
 #include "platform/midi/backends/headless/recording_midi.h"
 #include "platform/mmtimer/backends/headless/virtual_timer.h"
 #include "platform/mmtimer/timer_driver.h"
@@ -85,6 +88,36 @@ TEST_F(Music, StopsWhenTheProgramLosesTheFocusAndStartsOverWhenItComesBack) {
     HeadlessMidi().ClearRecords();
     RunTimersFor(1);
     EXPECT_EQ(HeadlessMidi().Messages(), std::vector<DWORD>{kFirstNote}) << "from the beginning";
+}
+
+TEST_F(Music, AMissingOrBrokenOrFifoMusicFileIsSaidOnceAndTheProgramGoesOn) {
+    const std::string path = m_folder.Path() + "/tintwell17.mid";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* problem;
+    } cases[] = {
+        {"missing", [&] { unlink(path.c_str()); }, "File cannot be loaded for reading."},
+        {"not a song", [&] { smf::WriteFile(path, smf::Bytes(100, 'x')); },
+         "Error encountered when reading the MIDI header chunk."},
+        {"a FIFO", [&] { unlink(path.c_str()); mkfifo(path.c_str(), 0600); }, "File cannot be loaded for reading."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.make();
+        Start();
+        EXPECT_EQ(midiSequencer.Playing(), 0);
+        // Every activation tries again; the line is said once.
+        Screen().Inject(platform::InputEvent{platform::InputEvent::Type::FocusLost});
+        Screen().Inject(platform::InputEvent{platform::InputEvent::Type::FocusGained});
+        Idle();
+        EXPECT_EQ(platform::TakeNoticesForTesting(),
+                  std::vector<std::string>{"music: " + path + " cannot be played: " + c.problem});
+        EnterColoring();
+        EXPECT_EQ(ScreenState, Coloring) << "the program goes on without music";
+    }
 }
 
 TEST_F(Music, QuitStopsTheMusic) {

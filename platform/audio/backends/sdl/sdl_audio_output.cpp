@@ -5,6 +5,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
+
+#include "platform/kernel/notices.h"
 
 namespace platform::sdl {
 
@@ -20,7 +23,7 @@ public:
     ~SdlAudioDevice() override { Close(); }
 
     audio::StreamFormat Open() override {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {};
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice();
         SDL_AudioSpec want{};
         want.freq = audio::kPreferredRate;
         want.format = AUDIO_F32SYS;
@@ -37,8 +40,9 @@ public:
             m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         }
         if (m_device == 0) {
+            const audio::StreamFormat none = NoDevice();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return {};
+            return none;
         }
         return audio::StreamFormat{have.freq, have.samples};
     }
@@ -55,6 +59,16 @@ public:
     }
 
 private:
+    // Silence is all the child notices; the grown-up hears why, once.
+    static audio::StreamFormat NoDevice() {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        const std::string line = std::string("sound: no sound device could be opened (") +
+                                 (driver ? std::string("driver ") + driver + ": " : "") + SDL_GetError() +
+                                 "): no sound effects and no music";
+        TellGrownUpOnce("sound device", line);
+        return {};
+    }
+
     static void Fill(void*, Uint8* stream, int bytes) {
         const int frames = bytes / static_cast<int>(sizeof(float) * audio::kChannels);
         audio::RenderStream(reinterpret_cast<float*>(stream), frames, MonotonicNowUs());

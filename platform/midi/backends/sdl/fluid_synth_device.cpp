@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/audio/audio_stream.h"
+#include "platform/kernel/notices.h"
 #include "platform/midi/midi.h"
 #include "platform/midi/timed_midi_queue.h"
 
@@ -34,12 +35,17 @@ uint64_t MonotonicNowUs() {
 
 // FluidSynth's own default soundfont first, then Debian's alternatives.
 std::string FindSoundFont(fluid_settings_t* settings) {
+    std::string tried;
     char* preferred = nullptr;
-    if (fluid_settings_getstr_default(settings, "synth.default-soundfont", &preferred) == FLUID_OK && preferred &&
-        access(preferred, R_OK) == 0 && fluid_is_soundfont(preferred))
-        return preferred;
-    for (const char* path : kDebianSoundFonts)
+    if (fluid_settings_getstr_default(settings, "synth.default-soundfont", &preferred) == FLUID_OK && preferred) {
+        if (access(preferred, R_OK) == 0 && fluid_is_soundfont(preferred)) return preferred;
+        tried = preferred;
+    }
+    for (const char* path : kDebianSoundFonts) {
         if (access(path, R_OK) == 0 && fluid_is_soundfont(path)) return path;
+        tried += (tried.empty() ? "" : ", ") + std::string(path);
+    }
+    TellGrownUpOnce("soundfont", "music: no soundfont found (tried " + tried + "): no music");
     return {};
 }
 
@@ -105,6 +111,7 @@ private:
         }
         m_synth = new_fluid_synth(m_settings);
         if (!m_synth || fluid_synth_sfload(m_synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+            TellGrownUpOnce("soundfont", "music: the soundfont " + soundFont + " cannot be loaded: no music");
             FreeSynth();
             return false;
         }
