@@ -94,15 +94,14 @@ int PrinterNamed(const std::vector<PrinterInfo>& printers, const std::string& na
     return found == printers.end() ? -1 : static_cast<int>(found - printers.begin());
 }
 
-// Print then does nothing on the screen: the grown-up hears why.
+// Print then does nothing on the screen: the grown-up hears why. With no
+// printer at all the driver has said so.
 void TellNoDefault(const std::vector<PrinterInfo>& printers) {
-    std::string line = "printing: the print service knows no printer";
-    if (!printers.empty()) {
-        std::string names;
-        for (const PrinterInfo& printer : printers) names += (names.empty() ? "" : ", ") + printer.name;
-        line = "printing: no default printer is set (there are " + names +
-               "); make one the default, for example with lpadmin -d " + printers.front().name;
-    }
+    if (printers.empty()) return;
+    std::string names;
+    for (const PrinterInfo& printer : printers) names += (names.empty() ? "" : ", ") + printer.name;
+    const std::string line = "printing: no default printer is set (there are " + names +
+                             "); make one the default, for example with lpadmin -d " + printers.front().name;
     // The same line once a run, however often Print is pressed.
     platform::TellGrownUpOnce(line, line);
 }

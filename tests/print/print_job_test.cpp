@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/notices_testing.h"
 #include "diag/log.h"
 #include "diag/log_testing.h"
 #include "page/load_pages.h"
@@ -285,20 +286,28 @@ TEST_F(PrintJob, CancelPrintsNothingAndChangesNothing) {
                                                  "CPrinter::CPrinter error trying to print"}));
 }
 
-TEST_F(PrintJob, WithoutADefaultPrinterTheJobEndsAtOnce) {
+TEST_F(PrintJob, WithoutADefaultPrinterTheJobEndsAtOnceAndTheGrownUpHearsWhyOnce) {
     PrinterInfo notDefault = Printers().Printers().front();
     notDefault.isDefault = false;
-    const std::vector<std::vector<PrinterInfo>> machines = {{}, {notDefault}};
+    const std::string line = "printing: no default printer is set (there are " + notDefault.name +
+                             "); make one the default, for example with lpadmin -d " + notDefault.name;
+    const struct {
+        std::vector<PrinterInfo> printers;
+        std::vector<std::string> notices;  // the driver itself tells of no printer at all
+    } machines[] = {{{}, {}}, {{notDefault}, {line}}};
     WriteFirstPage(EveryIndexPixels());
     StartColoring();
-    for (const std::vector<PrinterInfo>& printers : machines) {
+    for (const auto& machine : machines) {
         Printers().Reset();
-        Printers().SetPrinters(printers);
+        Printers().SetPrinters(machine.printers);
+        platform::TakeNoticesForTesting();
         LogStart();
         Key('P', 'p');  // no dialog to answer: the job is over when the program is idle
+        Key('P', 'p');
         EXPECT_TRUE(Printers().Documents().empty());
         EXPECT_TRUE(IsWindowEnabled(MainWindow()));
         EXPECT_TRUE(LogHasInOrder(LoggedMessages(), {"CPrinter::CPrinter: Unable to get a printer DC"}));
+        EXPECT_EQ(platform::TakeNoticesForTesting(), machine.notices);
     }
 }
 

@@ -53,13 +53,18 @@ public:
     std::vector<printing::PrinterInfo> Printers() override {
         const SigpipeHeld quietPipe;
         std::vector<printing::PrinterInfo> printers;
-        if (!cupsEnumDests(CUPS_DEST_FLAGS_NONE, kDiscoveryTimeoutMs, nullptr, 0, 0, &Collect, &printers) &&
-            cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-            const std::string line = std::string("printing: the print service at ") + cupsServer() + " port " +
-                                     std::to_string(ippPort()) + " is not running or cannot be reached (" +
-                                     cupsLastErrorString() + ")";
-            TellGrownUpOnce(line, line);
+        const bool answered =
+            cupsEnumDests(CUPS_DEST_FLAGS_NONE, kDiscoveryTimeoutMs, nullptr, 0, 0, &Collect, &printers) ||
+            cupsLastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        // Print then does nothing on the screen: the grown-up hears why.
+        std::string line;
+        if (!answered) {
+            line = std::string("printing: the print service at ") + cupsServer() + " port " +
+                   std::to_string(ippPort()) + " is not running or cannot be reached";
+        } else if (printers.empty()) {
+            line = "printing: the print service knows no printer";
         }
+        if (!line.empty()) TellGrownUpOnce(line, line);
         return printers;
     }
 

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# On a machine where things are missing the real program goes on and tells the grown-up: no sound device, no music
+# file, a print service that is down, a FIFO where a page should be; and a click beside the about box leaves Escape
+# with it.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+start_xvfb 1024x768x24
+
+seed_pages
+rm -f "$E2E_WORK/SaveTW17/p0008.t17"
+mkfifo "$E2E_WORK/SaveTW17/p0008.t17"
+# Nothing listens on port 1: the print service is down.
+export CUPS_SERVER=127.0.0.1:1
+export SDL_AUDIODRIVER=no-such-driver
+
+start_tintwell
+stderr=$(stderr_of "$E2E_COPIES")
+wait_for_window "$TW_PID"
+enter_coloring_screen
+
+# Waits up to 10 s for a line of stderr that holds $1.
+wait_for_line() {
+  local tenths=100
+  until grep -qF -- "$1" "$stderr"; do
+    ((tenths-- > 0)) || fail "no line with '$1' on stderr: $(cat "$stderr")"
+    sleep 0.1
+  done
+  echo "ok: $(grep -F -- "$1" "$stderr" | head -n 1)"
+}
+
+wait_for_line "sound: no sound device could be opened"
+wait_for_line "music: $E2E_WORK/tintwell17.mid cannot be played: File cannot be loaded for reading."
+
+xdotool key p
+wait_for_line "printing: the print service at 127.0.0.1 port 1 is not running or cannot be reached"
+
+xdotool key Down
+wait_for_line "page $E2E_WORK/SaveTW17/p0008.t17 cannot be loaded (it is not a regular file): kept as"
+[[ -p $E2E_WORK/SaveTW17/p0008.t17.bad && -f $E2E_WORK/SaveTW17/p0008.t17 ]] ||
+  fail "the FIFO was not kept aside and replaced: $(ls -l "$E2E_WORK/SaveTW17")"
+sleep 0.5
+shot=$(screenshot blank-page)
+[[ $(colour_at "$shot" 500 400) == "srgb(239,239,239)" ]] || fail "no blank page at (500, 400): $(colour_at "$shot" 500 400)"
+
+# The about box keeps the keyboard after a click on the page beside it.
+xdotool key i
+sleep 1
+about=$(screenshot about)
+xdotool mousemove 150 400 click 1
+sleep 0.5
+xdotool key Escape
+sleep 1
+after=$(screenshot after-escape)
+[[ $(colour_at "$about" 500 400) != "$(colour_at "$after" 500 400)" ]] || fail "Escape did not close the about box"
+kill -0 "$TW_PID" 2>/dev/null || fail "the program ended"
+lines=$(grep -c '' "$stderr")
+((lines == 4)) || fail "expected four lines on stderr, got $lines: $(cat "$stderr")"
+echo "PASS"
