@@ -1,5 +1,6 @@
 // Writes the MIDI fuzz target's seeds into a folder: the shipped song, the
-// same in an RMID wrapper, and small files with each kind of event.
+// same in an RMID wrapper, small files with each kind of event, and broken
+// music files that the program must refuse.
 #include "resources/music/arrangement.h"
 #include "resources/music/notation.h"
 #include "resources/music/smf_bytes.h"
@@ -19,5 +20,8 @@ int main(int argc, char** argv) {
         {"every_kind.mid", smf::File(0, 96, {everyKind})},
         {"two_tracks.mid", smf::File(1, 480, {tempoTrack, everyKind})},
         {"no_tracks.mid", smf::File(1, 96, {})},
+        {"header_only.mid", smf::HeaderChunk(1, 1, 96)},
+        {"truncated.mid", smf::Bytes(song.begin(), song.begin() + static_cast<long>(song.size() / 2))},
+        {"not_a_song.mid", smf::Bytes(100, 'x')},
     });
 }
