@@ -92,7 +92,9 @@ TEST_F(SetPages, AKeptPageIsNeverWrittenOverAndAFifoIsSetAsideToo) {
     struct stat info {};
     EXPECT_EQ(stat((FileOf(0) + ".3.bad").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    const std::vector<std::string> notices = Notices();
+    std::vector<std::string> notices = Notices();
+    // The folder has no music file either; only the page's line counts here.
+    std::erase_if(notices, [](const std::string& line) { return line.rfind("page ", 0) != 0; });
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("(it is not a regular file): kept as "), std::string::npos) << notices[0];
 }
