@@ -1,6 +1,8 @@
 // Turns an error code into a short sentence part through FormatMessageA.
 #include "diag/error_text.h"
 
+#include <cctype>
+
 #include "platform/kernel/kernel.h"
 
 std::string ErrorText(DWORD error) {
@@ -13,4 +15,10 @@ std::string ErrorText(DWORD error) {
     LocalFree(text);
     while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.')) said.pop_back();
     return said;
+}
+
+std::string ErrorPhrase(DWORD error) {
+    std::string phrase = ErrorText(error);
+    if (!phrase.empty()) phrase[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(phrase[0])));
+    return phrase;
 }

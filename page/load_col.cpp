@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "diag/error_text.h"
 #include "diag/log.h"
 #include "page/load_pages.h"
 #include "page/palette.h"
@@ -185,7 +186,7 @@ int32_t LoadPages::LoadCOL(const char* path) {
         LogMessage("LoadPages::LoadCOL : error _lopen hFile %i", HandleNumber(file));
         LogLastError();
         m_loadFailure.missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        m_loadFailure.why = platform::DescribeError(error);
+        m_loadFailure.why = ErrorPhrase(error);
         return 0;
     }
     PageRead page;

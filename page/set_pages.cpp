@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "diag/error_text.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/notices.h"
+#include "platform/kernel/shown_file.h"
 #include "resources/shipped_pages.h"
 
 namespace {
@@ -87,8 +89,11 @@ std::string SaveNoticeKey(int pageNumber) { return "save " + std::to_string(page
 int32_t LoadSetPage(int pageNumber) {
     if (pageNumber < 0 || pageNumber >= kPageCount) return 0;
     LoadPages& page = GetLoadPages();
-    if (const auto& kept = KeptPages()[static_cast<size_t>(pageNumber)]; kept && RestoreKept(page, *kept)) return 1;
     const char* path = pageFileNames[pageNumber];
+    if (const auto& kept = KeptPages()[static_cast<size_t>(pageNumber)]; kept && RestoreKept(page, *kept)) {
+        platform::MarkFileShown(path);
+        return 1;
+    }
     if (page.LoadCOL(path)) return 1;
 
     const PageLoadFailure failure = page.LastLoadFailure();
@@ -105,10 +110,11 @@ int32_t LoadSetPage(int pageNumber) {
         // Left where it is, and not written over now.
         replace = false;
         platform::TellGrownUp("page " + shown + " cannot be loaded (" + failure.why + ") nor kept aside (" +
-                              platform::DescribeError(GetLastError()) + "): the blank page is shown instead");
+                              ErrorPhrase(GetLastError()) + "): the blank page is shown instead");
     }
     if (!page.LoadPageBytes(ShippedPage(pageNumber))) return 0;
     if (replace) SaveSetPage(pageNumber);
+    platform::MarkFileShown(path);
     return 1;
 }
 
@@ -126,7 +132,7 @@ int32_t SaveSetPage(int pageNumber) {
     Keep(page, pageNumber);
     platform::TellGrownUpOnce(SaveNoticeKey(pageNumber),
                               "page " + ShownPath(pageFileNames[pageNumber]) + " cannot be saved (" +
-                                  platform::DescribeError(error) +
+                                  ErrorPhrase(error) +
                                   "): its colouring is kept until the program ends and saved when it can be");
     return 0;
 }

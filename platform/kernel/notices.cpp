@@ -1,14 +1,12 @@
 // TellGrownUp and TellGrownUpOnce: one line on stderr, said once per fault.
 #include "platform/kernel/notices.h"
 
-#include <cctype>
 #include <cstdio>
 #include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "platform/kernel/kernel.h"
 #include "platform/kernel/notices_testing.h"
 
 namespace platform {
@@ -53,17 +51,6 @@ void ForgetNotice(const std::string& key) {
     NoticeState& state = Notices();
     std::lock_guard lock(state.mutex);
     state.told.erase(key);
-}
-
-std::string DescribeError(uint32_t code) {
-    LPSTR text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, code, 0, &text, 0, nullptr);
-    std::string line = text ? text : "error " + std::to_string(code);
-    LocalFree(text);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == '.')) line.pop_back();
-    if (!line.empty()) line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
-    return line;
 }
 
 std::vector<std::string> TakeNoticesForTesting() {

@@ -2,7 +2,6 @@
 // otherwise pass in silence is told once on stderr, never on the child's screen.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -13,8 +12,5 @@ void TellGrownUp(const std::string& line);
 void TellGrownUpOnce(const std::string& key, const std::string& line);
 // Lets the line of `key` be told again, once the fault behind it has gone.
 void ForgetNotice(const std::string& key);
-
-// The text of an error code for such a line: "access to the file was denied".
-std::string DescribeError(uint32_t code);
 
 }  // namespace platform

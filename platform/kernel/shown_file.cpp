@@ -23,7 +23,8 @@ int& ShownFd() {
 void MarkFileShown(const char* path) {
     int& shown = ShownFd();
     if (shown >= 0) close(shown);
-    shown = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO put in the page's place would hold the open.
+    shown = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     // Refused only while a command is replacing the file; it then shows the
     // new page on the next turn.
     if (shown >= 0 && flock(shown, LOCK_SH | LOCK_NB) != 0) {
