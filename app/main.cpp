@@ -2,6 +2,7 @@
 // the entry point.
 #include <cstdio>
 
+#include "app/grown_up_settings.h"
 #include "app/winmain.h"
 #include "import/page_command.h"
 #include "platform/display/backends/sdl/install.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     if (IsPageCommand(argc, argv)) return RunPageCommand(argc, argv, stdout, stderr);
     platform::sdl::InstallBackends();
     platform::InstallModuleResources(ProgramResources());
+    UseGrownUpSettings(ReadGrownUpSettings(GrownUpSettingsFiles(), [](const std::string& line) {
+        std::fprintf(stderr, "tintwell17: %s\n", line.c_str());
+    }));
     char commandLine[] = "";
     return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
 }

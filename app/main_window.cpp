@@ -1,6 +1,7 @@
 // Creating the main window and taking down what it set up.
 #include "app/main_window.h"
 
+#include "app/grown_up_lock.h"
 #include "app/shell_state.h"
 #include "app/single_instance.h"
 #include "audio/sound_bank.h"
@@ -48,6 +49,7 @@ HWND CreateMainWindow(HINSTANCE instance, int show) {
         return nullptr;
     }
     ShowWindow(window, show);
+    StartLock(window);
     return window;
 }
 
@@ -92,6 +94,7 @@ LRESULT OnCreate(HWND) {
 }
 
 LRESULT OnDestroy(HWND window) {
+    EndLock(window);
     DestroyCursor(editCursor);
     editCursor = nullptr;
     KillTimer(window, kStartUpTimer);

@@ -1,10 +1,15 @@
 // The application shell's process-wide state and the string slots.
 #include "app/shell_state.h"
 
+#include "app/grown_up_lock.h"
+#include "app/grown_up_settings.h"
+#include "app/music_switch.h"
+#include "app/print_feedback.h"
 #include "app/single_instance.h"
 #include "audio/music_player.h"
 #include "page/set_pages.h"
 #include "page/load_pages.h"
+#include "page/page_changes.h"
 #include "page/page_counter.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
@@ -48,4 +53,13 @@ void ResetShellState() {
     ResetPageCounter();
     ResetControlTables();
     ResetSelection();
+    ResetGrownUpControls();
+}
+
+void ResetGrownUpControls() {
+    UseGrownUpSettings(GrownUpSettings{});
+    ResetMusicSwitch();
+    ResetLock();
+    ResetPrintFeedback();
+    ThePageChanges().Forget();
 }

@@ -57,3 +57,5 @@ char* LoadResourceString(WORD id, int slot);
 // Puts the shell back as it is at process start; the tests run the program
 // many times in one process.
 void ResetShellState();
+// The grown-ups' settings back to their defaults, and no undo steps.
+void ResetGrownUpControls();

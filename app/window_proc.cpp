@@ -2,19 +2,23 @@
 // and the cursor for the region under the mouse.
 #include <cstdio>
 
+#include "app/grown_up_keys.h"
+#include "app/grown_up_lock.h"
 #include "app/main_window.h"
+#include "app/music_switch.h"
+#include "app/print_feedback.h"
 #include "app/shell_state.h"
 #include "audio/music_player.h"
 #include "diag/log.h"
 #include "page/clear_page.h"
 #include "page/first_load.h"
 #include "page/load_pages.h"
+#include "page/page_changes.h"
 #include "page/page_counter.h"
 #include "page/page_navigation.h"
 #include "page/region_fill.h"
 #include "page/set_pages.h"
 #include "platform/kernel/kernel.h"
-#include "print/cprinter.h"
 #include "screen/button_drawing.h"
 #include "screen/coloring_screen.h"
 #include "screen/colour_picker.h"
@@ -95,6 +99,7 @@ LRESULT OnPaint(HWND window) {
         DestroyIntroControls();
         EnableWindow(window, FALSE);
         ComposeColoringScreen(paintDC);
+        DrawPrintMessage(paintDC);
         EnableWindow(window, TRUE);
         FlushInput(window);
         SetFocus(window);
@@ -117,11 +122,7 @@ LRESULT OnPaint(HWND window) {
 }
 
 // The job runs while the printer object is made; it keeps nothing after.
-LRESULT OnPrint(HWND window) {
-    { CPrinter printer(window, kPrintDocumentName); }
-    SetFocus(window);
-    return 1;
-}
+LRESULT OnPrint(HWND window) { return PrintWithFeedback(window); }
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
@@ -129,10 +130,14 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     if (id >= ID_SWATCH_FIRST && id < ID_SWATCH_FIRST + kSwatchCount) return SelectSwatch(id);
     switch (id) {
         case ID_QUIT:
+            if (!TakeQuitPermission()) return 0;
             StopAndSavePage(window);
             PostMessageA(window, WM_CLOSE, 0, 0);
             return 0;
-        case ID_CLEAR: return OnClear(window);
+        case ID_CLEAR: {
+            const RecordedPageChange change;
+            return OnClear(window);
+        }
         case ID_PREV_PAGE: return OnPreviousPage(window);
         case ID_NEXT_PAGE: return OnNextPage(window);
         case ID_OK: return OnOk(window);
@@ -146,6 +151,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnChar(HWND window, WPARAM character) {
+    if (character == 'M' || character == 'm') ToggleMusic(window);
     if (ScreenState == Coloring) {
         switch (character) {
             case 'C':
@@ -155,7 +161,9 @@ LRESULT OnChar(HWND window, WPARAM character) {
             case 'P':
             case 'p': FlashAndPost(window, ID_PRINT, false); break;
             case 'Q':
-            case 'q': FlashAndPost(window, ID_QUIT, true); break;
+            case 'q':
+                if (!QuitNeedsHolding()) FlashAndPost(window, ID_QUIT, true);
+                break;
             default: break;
         }
     }
@@ -164,6 +172,7 @@ LRESULT OnChar(HWND window, WPARAM character) {
 }
 
 LRESULT OnKeyDown(HWND window, WPARAM key) {
+    if (OnGrownUpKeyDown(window, key)) return 0;
     if (ScreenState != Coloring) {
         if (key == VK_RETURN || key == VK_SPACE) FlashAndPost(window, ID_OK, false);
     } else if (key == VK_PRIOR || key == VK_UP) {
@@ -203,14 +212,28 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             ShowTemplateDialog(window, DIALOG_ENDING, EndingDialogProc);
             DestroyWindow(window);
             return 0;
-        case WM_ACTIVATEAPP: musicPlayer.OnActivateApp(wParam, window); return 0;
+        case WM_ACTIVATEAPP:
+            if (!wParam) CancelQuitHold(window);
+            OnActivateMusic(wParam, window);
+            return 0;
         case WM_SETCURSOR:
             SetCursor(currentCursor);
             SetFocus(window);
             return TRUE;
-        case WM_DRAWITEM: return DrawButtonItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            const LRESULT drawn = DrawButtonItem(item);
+            OnQuitButtonDrawn(window, item);
+            return drawn;
+        }
         case WM_KEYDOWN: return OnKeyDown(window, wParam);
-        case WM_TIMER: return 0;
+        case WM_KEYUP:
+            if (OnGrownUpKeyUp(window, wParam)) return 0;
+            break;
+        case WM_TIMER:
+            // The start-up timer changes nothing; the grown-ups' timers do.
+            if (!OnPrintMessageTimer(window, wParam)) OnQuitHoldTimer(window, wParam);
+            return 0;
         case MSG_CREATE_MAIN_CONTROLS: return CreateMainControls(window);
         case MSG_CREATE_INTRO_CONTROLS: return CreateIntroControls(window);
         default: break;
@@ -225,7 +248,10 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_MOUSEMOVE:
             if (GetFocus() != window) SetFocus(window);
             return OnMouseMove(window, lParam);
-        case WM_LBUTTONDOWN: return OnLButtonDown(window, message, wParam, lParam);
+        case WM_LBUTTONDOWN: {
+            const RecordedPageChange change;
+            return OnLButtonDown(window, message, wParam, lParam);
+        }
         default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

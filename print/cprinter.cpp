@@ -47,7 +47,10 @@ HDC CPrinter::GetPrinterDC(HWND owner) {
     const BOOL chosen = PrintDlgA(&m_printDlg);
     if (silentDC) DeleteDC(silentDC);
     if (m_printDlg.hDC == silentDC) m_printDlg.hDC = nullptr;
-    if (!chosen) return nullptr;
+    if (!chosen) {
+        m_outcome = PrintOutcome::Cancelled;
+        return nullptr;
+    }
     return m_printDlg.hDC;
 }
 
@@ -93,7 +96,7 @@ int32_t CPrinter::RunPrintJob(HWND owner, const char* documentName) {
 
     ClearLastError();
     if (EndPage(dc) > 0) {
-        EndDoc(dc);
+        if (EndDoc(dc) > 0 && result == 0) m_outcome = PrintOutcome::Sent;
     } else {
         LogLastError();
         LogMessage("Printer error: EndPage failed");

@@ -9,6 +9,9 @@
 
 constexpr const char* kPrintDocumentName = "Math Tintwell: Printing";
 
+// How the job ended, for the picture message after it.
+enum class PrintOutcome { Sent, Cancelled, Failed };
+
 class CPrinter {
 public:
     // Runs the whole job on the calling thread before it returns.
@@ -29,10 +32,13 @@ public:
     // sheet, its width in `right` and its height in `bottom`.
     void BitmapSizing(RECT* rect);
 
+    PrintOutcome Outcome() const { return m_outcome; }
+
     PRINTDLGA m_printDlg;
     DOCINFOA m_docInfo;
 
 private:
+    PrintOutcome m_outcome = PrintOutcome::Failed;
     // The DC, device mode and names the dialog handed over end with the job.
     void ReleaseDialogResults();
 };

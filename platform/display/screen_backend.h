@@ -79,6 +79,9 @@ public:
     virtual void SetIcon(const Framebuffer& icon) = 0;
     // The default beep; may come before Open.
     virtual void Beep() = 0;
+    // Takes every key, the desktop's shortcuts too, while the window has the
+    // focus; false gives them back. Only after Open.
+    virtual void GrabKeyboard(bool grab) = 0;
 
     // Input: PollEvent takes one waiting event; WaitForEvent returns when an
     // event waits, Wake was called, or timeoutMs passed on the platform clock

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/audio/stream_volume.h"
+
 namespace platform::sound {
 
 namespace {
@@ -37,6 +39,7 @@ bool EffectVoice::IsPlaying() {
 void EffectVoice::Mix(float* mix, int frames, uint64_t) {
     std::lock_guard lock(m_lock);
     if (!m_playing) return;
+    const float gain = kEffectGain * audio::Volume(audio::Sounds::Effects);
     const double step = static_cast<double>(m_clip.rate) / m_streamRate;
     const auto length = static_cast<double>(m_clip.frames);
     for (int i = 0; i < frames; ++i) {
@@ -54,7 +57,7 @@ void EffectVoice::Mix(float* mix, int frames, uint64_t) {
             const int from = m_clip.channels == 1 ? 0 : channel;
             const float a = SampleAt(m_clip, frame, from);
             const float b = SampleAt(m_clip, next, from);
-            mix[i * audio::kChannels + channel] += kEffectGain * (a + (b - a) * weight);
+            mix[i * audio::kChannels + channel] += gain * (a + (b - a) * weight);
         }
         m_position += step;
     }

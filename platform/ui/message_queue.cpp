@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/kernel/clock.h"
+#include "platform/ui/key_state.h"
 #include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 
@@ -99,6 +100,7 @@ void SetAppActive(bool active) {
     if (ws.appActive == active) return;
     ws.appActive = active;
     if (!active) {
+        ForgetKeysDown();
         ws.focusBeforeDeactivation = ws.focus;
         if (IsLive(ws.capture)) ReleaseCapture();
     }
@@ -168,6 +170,7 @@ bool TakeInput(MSG* msg, HWND filter, UINT first, UINT last, bool remove, uint32
             Route(routed);  // may send WM_SETCURSOR, which may change the queue
             if (i >= ws.input.size()) break;
             if (!routed.msg.hwnd) {
+                NoteKeyLeftQueue(routed.event);
                 ws.input.erase(ws.input.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
@@ -180,6 +183,7 @@ bool TakeInput(MSG* msg, HWND filter, UINT first, UINT last, bool remove, uint32
         }
         *msg = q.msg;
         *translatedChar = q.translatedChar;
+        if (remove) NoteKeyLeftQueue(q.event);
         if (remove) ws.input.erase(ws.input.begin() + static_cast<std::ptrdiff_t>(i));
         return true;
     }

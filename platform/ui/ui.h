@@ -129,6 +129,8 @@ constexpr UINT SWP_NOACTIVATE = 0x0010;
 constexpr UINT VK_BACK = 0x08;
 constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_SHIFT = 0x10;
+constexpr UINT VK_CONTROL = 0x11;
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_SPACE = 0x20;
 constexpr UINT VK_PRIOR = 0x21;
@@ -139,6 +141,16 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+
+// The key as the messages taken so far leave it: the high bit (a negative
+// value) while it is down.
+using SHORT = int16_t;
+SHORT GetKeyState(int virtualKey);
+
+// Holds every key for the program, the desktop's shortcuts included, while
+// its window has the focus; FALSE gives them back. FALSE when there is no
+// real window to hold them for.
+BOOL GrabKeyboard(HWND window, BOOL grab);
 
 // Cursors.
 #define IDC_ARROW (reinterpret_cast<LPCSTR>(uintptr_t{32512}))

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/framebuffer.h"
 #include "platform/ui/window_system_testing.h"
+#include "platform/ui/key_state.h"
 #include "platform/ui/window_system.h"
 
 namespace platform::ui {
@@ -168,6 +169,7 @@ void ResetWindowSystem() {
     ws.dispatchDepth = 0;
     ws.failSetTimer = false;
     ws.uiThread = std::this_thread::get_id();
+    ForgetKeysDown();
 }
 
 }  // namespace platform::ui

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "resources/generator/art_pictures.h"
+#include "resources/generator/art_print_messages.h"
 #include "resources/generator/dib_encoding.h"
 #include "resources/generator/pack_writer.h"
 
@@ -98,6 +99,8 @@ Catalogue DrawCatalogue(const std::string& version) {
     bitmaps.push_back({"EndingScrn", 0, art::DrawEndingScreen()});
     bitmaps.push_back({"DotPattern", 0, art::DrawDotPattern()});
     bitmaps.push_back({"IntroScr", 0, art::DrawIntroPicture()});
+    bitmaps.push_back({"PrintSentMsg", 0, art::DrawPrintMessage(true)});
+    bitmaps.push_back({"PrintFailedMsg", 0, art::DrawPrintMessage(false)});
     for (int group = 0; group < 8; ++group) bitmaps.push_back({"", 91 + group, art::DrawGroupTab(group)});
     for (int colour = 1; colour <= 224; ++colour) bitmaps.push_back({"", 100 + colour, art::DrawSwatch(colour)});
     catalogue.editCursor = art::DrawEditCursor();

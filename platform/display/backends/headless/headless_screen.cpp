@@ -86,6 +86,7 @@ void HeadlessScreen::Reset() {
     m_raises = 0;
     m_lastToken.clear();
     m_beeps = 0;
+    m_keyboardGrabbed = false;
     m_icon = Framebuffer{};
 }
 

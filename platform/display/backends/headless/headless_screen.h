@@ -41,6 +41,7 @@ public:
     const std::string& LastActivationToken() const { return m_lastToken; }
     int BeepCount() const { return m_beeps; }
     const Framebuffer& Icon() const { return m_icon; }
+    bool IsKeyboardGrabbed() const { return m_keyboardGrabbed; }
     void Minimize() { m_minimized = true; Inject(InputEvent{InputEvent::Type::Minimized}); }
 
     // Backend side.
@@ -58,6 +59,7 @@ public:
     void ForgetCursor(CursorShape* shape) override;
     POINT CursorPos() override;
     void SetIcon(const Framebuffer& icon) override { m_icon = icon; }
+    void GrabKeyboard(bool grab) override { m_keyboardGrabbed = grab; }
     void Beep() override { ++m_beeps; }
     bool PollEvent(InputEvent& event) override;
     void WaitForEvent(int timeoutMs) override;
@@ -85,6 +87,7 @@ private:
     std::string m_lastToken;
     int m_beeps = 0;
     Framebuffer m_icon;
+    bool m_keyboardGrabbed = false;
 };
 
 HeadlessScreen& TheHeadlessScreen();

@@ -28,6 +28,7 @@ public:
     POINT CursorPos() override { return m_mouse; }
     void SetIcon(const Framebuffer& icon) override;
     void Beep() override {}
+    void GrabKeyboard(bool grab) override;
     bool PollEvent(InputEvent& event) override;
     void WaitForEvent(int timeoutMs) override;
     void Wake() override;

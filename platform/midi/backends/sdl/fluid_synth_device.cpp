@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/audio/audio_stream.h"
+#include "platform/audio/stream_volume.h"
 #include "platform/kernel/notices.h"
 #include "platform/midi/midi.h"
 #include "platform/midi/timed_midi_queue.h"
@@ -86,7 +87,8 @@ public:
     void Mix(float* mix, int frames, uint64_t dueUs) override {
         m_queue.TakeDue(dueUs, [this](DWORD message) { Apply(message); });
         fluid_synth_write_float(m_synth, frames, m_block.data(), 0, 2, m_block.data(), 1, 2);
-        for (int i = 0; i < frames * audio::kChannels; ++i) mix[i] += m_block[i];
+        const float volume = audio::Volume(audio::Sounds::Music);
+        for (int i = 0; i < frames * audio::kChannels; ++i) mix[i] += volume * m_block[i];
     }
 
 private:

@@ -1,0 +1,195 @@
+// The settings files: one `key = value` a line, `#` starting a comment.
+#include "app/grown_up_settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/audio/stream_volume.h"
+#include "platform/kernel/kernel.h"
+
+namespace {
+
+// A settings file is a few lines; anything this long is not one.
+constexpr DWORD kLargestFile = 64 * 1024;
+// A file full of mistakes gets this many lines on stderr, then one more.
+constexpr int kMostComplaints = 20;
+constexpr int kLongestInterval = 24 * 60 * 60;
+
+#ifndef TW_MACHINE_SETTINGS
+#define TW_MACHINE_SETTINGS "/etc/tintwell17.conf"
+#endif
+
+GrownUpSettings current;
+
+// Loudness follows the ear more than the amplitude does: half way is a
+// quarter of the amplitude, about half as loud.
+float GainOf(int percent) {
+    const float share = static_cast<float>(percent) / 100.0f;
+    return share * share;
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+bool Number(std::string_view text, int least, int most, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value < least || value > most) return false;
+    out = value;
+    return true;
+}
+
+bool Switch(std::string_view text, bool& out) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower != "on" && lower != "off") return false;
+    out = lower == "on";
+    return true;
+}
+
+// Reads the file whole; false with why when it is there but cannot be had.
+bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::string& why) {
+    missing = false;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        why = error == ERROR_ACCESS_DENIED ? "cannot be read (permission denied)" : "cannot be opened";
+        return false;
+    }
+    text.assign(kLargestFile + 1, '\0');
+    DWORD got = 0;
+    bool ok = true;
+    while (ok && got < text.size()) {
+        DWORD read = 0;
+        ok = ReadFile(file, text.data() + got, static_cast<DWORD>(text.size()) - got, &read, nullptr) != 0;
+        if (ok && read == 0) break;
+        got += read;
+    }
+    CloseHandle(file);
+    if (!ok) {
+        why = "cannot be read";
+        return false;
+    }
+    if (got > kLargestFile) {
+        why = "is larger than 64 KiB, so it is not a settings file";
+        return false;
+    }
+    text.resize(got);
+    if (text.find('\0') != std::string::npos) {
+        why = "is not a text file";
+        return false;
+    }
+    return true;
+}
+
+class FileReader {
+public:
+    FileReader(GrownUpSettings& settings, const std::string& path, const SettingsComplaint& complain)
+        : m_settings(settings), m_path(path), m_complain(complain) {}
+
+    void Line(int number, std::string_view line) {
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = Trimmed(line);
+        if (line.empty()) return;
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            Complain(number, "\"" + std::string(line) + "\" is not a setting (key = value); ignored");
+            return;
+        }
+        const std::string key(Trimmed(line.substr(0, equals)));
+        const std::string_view value = Trimmed(line.substr(equals + 1));
+        const std::string quoted = "\"" + std::string(value) + "\"";
+        bool taken = true;
+        const char* wanted = "";
+        if (key == "music_volume") {
+            taken = Number(value, 0, 100, m_settings.musicVolume);
+            wanted = "a number from 0 to 100";
+        } else if (key == "effects_volume") {
+            taken = Number(value, 0, 100, m_settings.effectsVolume);
+            wanted = "a number from 0 to 100";
+        } else if (key == "lock") {
+            taken = Switch(value, m_settings.lock);
+            wanted = "on or off";
+        } else if (key == "printing") {
+            taken = Switch(value, m_settings.printing);
+            wanted = "on or off";
+        } else if (key == "print_interval") {
+            taken = Number(value, 0, kLongestInterval, m_settings.printIntervalSeconds);
+            wanted = "seconds from 0 to 86400";
+        } else {
+            Complain(number, "unknown setting \"" + key + "\" = " + quoted + "; ignored");
+            return;
+        }
+        if (!taken) Complain(number, key + " = " + quoted + " is not " + wanted + "; ignored");
+    }
+
+    void Complain(int number, const std::string& what) {
+        ++m_complaints;
+        if (m_complaints <= kMostComplaints) m_complain(m_path + ":" + std::to_string(number) + ": " + what);
+        else if (m_complaints == kMostComplaints + 1) m_complain(m_path + ": further lines not shown");
+    }
+
+private:
+    GrownUpSettings& m_settings;
+    const std::string& m_path;
+    const SettingsComplaint& m_complain;
+    int m_complaints = 0;
+};
+
+void ReadText(GrownUpSettings& settings, const std::string& path, std::string_view text,
+              const SettingsComplaint& complain) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    FileReader reader(settings, path, complain);
+    int number = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        reader.Line(++number, text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string UserSettingsFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return std::string(config) + "/tintwell17/settings.conf";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.config/tintwell17/settings.conf";
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> GrownUpSettingsFiles() {
+    std::vector<std::string> files{TW_MACHINE_SETTINGS};
+    if (std::string user = UserSettingsFile(); !user.empty()) files.push_back(user);
+    return files;
+}
+
+GrownUpSettings ReadGrownUpSettings(const std::vector<std::string>& files, const SettingsComplaint& complain) {
+    GrownUpSettings settings;
+    for (const std::string& path : files) {
+        std::string text, why;
+        bool missing = false;
+        if (ReadWhole(path, text, missing, why)) ReadText(settings, path, text, complain);
+        else if (!missing) complain(path + ": " + why + "; its settings are not used");
+    }
+    return settings;
+}
+
+const GrownUpSettings& CurrentSettings() { return current; }
+
+void UseGrownUpSettings(const GrownUpSettings& settings) {
+    current = settings;
+    platform::audio::SetVolume(platform::audio::Sounds::Music, GainOf(settings.musicVolume));
+    platform::audio::SetVolume(platform::audio::Sounds::Effects, GainOf(settings.effectsVolume));
+}

@@ -1,0 +1,32 @@
+// What a grown-up may change: sound levels, the lock and printing, read at
+// start from the machine's settings file and then the user's.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct GrownUpSettings {
+    int musicVolume = 100;    // 0 to 100; 0 keeps the music off
+    int effectsVolume = 100;  // 0 to 100
+    bool lock = false;        // keyboard held, Quit only by holding it
+    bool printing = true;
+    int printIntervalSeconds = 0;  // the least time between two prints
+};
+
+// Told one line for each setting that was not taken, naming the file, the
+// line and what was wrong.
+using SettingsComplaint = std::function<void(const std::string&)>;
+
+// The machine's file first, then the user's: a later file's setting wins.
+std::vector<std::string> GrownUpSettingsFiles();
+
+// The defaults, changed by each good `key = value` line of the files in
+// order. A missing file is no fault; an unreadable, binary or overlong one
+// is ignored with one complaint.
+GrownUpSettings ReadGrownUpSettings(const std::vector<std::string>& files, const SettingsComplaint& complain);
+
+// The settings of this run, and putting them in force (the sound levels at
+// once, the rest where they act).
+const GrownUpSettings& CurrentSettings();
+void UseGrownUpSettings(const GrownUpSettings& settings);

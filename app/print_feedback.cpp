@@ -1,0 +1,89 @@
+// The message is drawn straight onto the window and taken away by drawing
+// the page over it again once its time is up.
+#include "app/print_feedback.h"
+
+#include "app/grown_up_settings.h"
+#include "app/shell_state.h"
+#include "page/load_pages.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/resources.h"
+#include "print/cprinter.h"
+
+namespace {
+
+constexpr UINT_PTR kPrintMessageTimer = 0x504D;  // "PM"
+// While a dialog holds the window the page cannot be drawn; look again soon.
+constexpr UINT kRetryMs = 100;
+
+const char* shownPicture = nullptr;  // the message up now, if any
+bool printedBefore = false;
+DWORD lastPrintMs = 0;
+
+bool MayPrintNow() {
+    const GrownUpSettings& settings = CurrentSettings();
+    if (!settings.printing) return false;
+    if (!printedBefore || settings.printIntervalSeconds == 0) return true;
+    return GetTickCount() - lastPrintMs >= static_cast<DWORD>(settings.printIntervalSeconds) * 1000;
+}
+
+void Draw(HDC dc, const char* picture) {
+    HBITMAP bitmap = LoadImageA(GetModuleHandleA(nullptr), picture, IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+    if (!bitmap) return;
+    BITMAP size{};
+    GetObjectA(bitmap, sizeof size, &size);
+    const int x = (kDrawingArea.left + kDrawingArea.right - size.bmWidth) / 2;
+    const int y = (kDrawingArea.top + kDrawingArea.bottom - size.bmHeight) / 2;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, bitmap);
+    BitBlt(dc, x, y, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(bitmap);
+}
+
+void Show(HWND window, bool sent) {
+    shownPicture = sent ? "PrintSentMsg" : "PrintFailedMsg";
+    HDC dc = GetDC(window);
+    Draw(dc, shownPicture);
+    ReleaseDC(window, dc);
+    SetTimer(window, kPrintMessageTimer, kPrintMessageMs, nullptr);
+}
+
+}  // namespace
+
+LRESULT PrintWithFeedback(HWND window) {
+    PrintOutcome outcome = PrintOutcome::Failed;
+    if (MayPrintNow()) {
+        CPrinter printer(window, kPrintDocumentName);
+        outcome = printer.Outcome();
+    }
+    if (outcome == PrintOutcome::Sent) {
+        printedBefore = true;
+        lastPrintMs = GetTickCount();
+    }
+    if (outcome != PrintOutcome::Cancelled) Show(window, outcome == PrintOutcome::Sent);
+    SetFocus(window);
+    return 1;
+}
+
+void DrawPrintMessage(HDC dc) {
+    if (shownPicture) Draw(dc, shownPicture);
+}
+
+bool OnPrintMessageTimer(HWND window, UINT_PTR id) {
+    if (id != kPrintMessageTimer) return false;
+    if (!IsWindowEnabled(window) || endingScreenUp) {
+        SetTimer(window, kPrintMessageTimer, kRetryMs, nullptr);
+        return true;
+    }
+    KillTimer(window, kPrintMessageTimer);
+    shownPicture = nullptr;
+    GetLoadPages().RedrawPicDib(window);
+    return true;
+}
+
+void ResetPrintFeedback() {
+    shownPicture = nullptr;
+    printedBefore = false;
+    lastPrintMs = 0;
+}
