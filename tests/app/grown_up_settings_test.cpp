@@ -1,0 +1,173 @@
+// The grown-ups' settings files: the user's file over the machine's, bad
+// lines ignored with one line each naming the file, the line and the value,
+// and files that are missing, empty, binary, huge or unreadable never
+// stopping the start.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/grown_up_settings.h"
+#include "platform/audio/stream_volume.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+class SettingsFiles : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = m_folder.Path() + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    GrownUpSettings Read(const std::vector<std::string>& files) {
+        m_complaints.clear();
+        return ReadGrownUpSettings(files, [this](const std::string& line) { m_complaints.push_back(line); });
+    }
+
+    void TearDown() override { UseGrownUpSettings(GrownUpSettings{}); }
+
+    ScratchFolder m_folder;
+    std::vector<std::string> m_complaints;
+};
+
+bool operator==(const GrownUpSettings& a, const GrownUpSettings& b) {
+    return a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume && a.lock == b.lock &&
+           a.printing == b.printing && a.printIntervalSeconds == b.printIntervalSeconds;
+}
+
+TEST_F(SettingsFiles, EachSettingComesFromEitherFileAndTheUsersWins) {
+    const std::string machine = Write("machine.conf",
+                                      "# the machine's\n"
+                                      "music_volume = 40\n"
+                                      "effects_volume=30\n"
+                                      "lock = on\n"
+                                      "printing = off\n"
+                                      "print_interval = 60\n");
+    struct Case {
+        const char* user;
+        GrownUpSettings expected;
+    };
+    const Case cases[] = {
+        {"", {40, 30, true, false, 60}},
+        {"music_volume = 0\n", {0, 30, true, false, 60}},
+        {"effects_volume = 100  # full\n", {40, 100, true, false, 60}},
+        {"lock = off\r\n", {40, 30, false, false, 60}},
+        {"  printing   =   On  \n", {40, 30, true, true, 60}},
+        {"print_interval = 0", {40, 30, true, false, 0}},
+        {"\xEF\xBB\xBFmusic_volume = 7\n", {7, 30, true, false, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const std::string user = Write("user.conf", c.user);
+        EXPECT_TRUE(Read({machine, user}) == c.expected);
+        EXPECT_TRUE(m_complaints.empty()) << m_complaints.front();
+    }
+    EXPECT_TRUE(Read({}) == GrownUpSettings{}) << "no files: the defaults";
+    EXPECT_TRUE(Read({Write("user.conf", "music_volume = 5\n"), machine}) == (GrownUpSettings{40, 30, true, false, 60}))
+        << "the later file wins, whichever it is";
+}
+
+TEST_F(SettingsFiles, ABadLineIsIgnoredWithOneLineNamingFileLineAndValue) {
+    struct Case {
+        const char* line;
+        const char* complaint;  // after "<file>:2: "
+    };
+    const Case cases[] = {
+        {"music_volume = -5", "music_volume = \"-5\" is not a number from 0 to 100; ignored"},
+        {"music_volume = 1000", "music_volume = \"1000\" is not a number from 0 to 100; ignored"},
+        {"effects_volume = loud", "effects_volume = \"loud\" is not a number from 0 to 100; ignored"},
+        {"effects_volume =", "effects_volume = \"\" is not a number from 0 to 100; ignored"},
+        {"lock = yes", "lock = \"yes\" is not on or off; ignored"},
+        {"printing = 1", "printing = \"1\" is not on or off; ignored"},
+        {"print_interval = 99999999999", "print_interval = \"99999999999\" is not seconds from 0 to 86400; ignored"},
+        {"Music_Volume = 10", "unknown setting \"Music_Volume\" = \"10\"; ignored"},
+        {"volume = 10", "unknown setting \"volume\" = \"10\"; ignored"},
+        {"lock on", "\"lock on\" is not a setting (key = value); ignored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = Write("user.conf", std::string("music_volume = 60\n") + c.line + "\n");
+        const GrownUpSettings read = Read({path});
+        EXPECT_TRUE(read == (GrownUpSettings{60, 100, false, true, 0})) << "the good line stays, the bad one is not used";
+        ASSERT_EQ(m_complaints.size(), 1u);
+        EXPECT_EQ(m_complaints[0], path + ":2: " + c.complaint);
+    }
+    // A bad value in the user's file leaves the machine's value standing.
+    const std::string machine = Write("machine.conf", "effects_volume = 20\n");
+    const std::string user = Write("user.conf", "effects_volume = 250\n");
+    EXPECT_EQ(Read({machine, user}).effectsVolume, 20);
+}
+
+TEST_F(SettingsFiles, FilesThatCannotServeAreSkippedWithOneLineAtMost) {
+    mkdir((m_folder.Path() + "/a-folder").c_str(), 0700);
+    const char binary[] = "music_volume = 0\n\0\x01\x02 lock = on";
+    std::string manyMistakes;
+    for (int i = 0; i < 500; ++i) manyMistakes += "nonsense\n";
+    struct Case {
+        const char* what;
+        std::string path;
+        size_t complaints;
+    };
+    const Case cases[] = {
+        {"missing", m_folder.Path() + "/none.conf", 0},
+        {"in a missing folder", m_folder.Path() + "/no/such/settings.conf", 0},
+        {"empty", Write("empty.conf", ""), 0},
+        {"only comments", Write("comments.conf", "# music_volume = 0\n\n   # lock = on\n"), 0},
+        {"binary", Write("binary.conf", std::string(binary, sizeof binary - 1)), 1},
+        {"huge", Write("huge.conf", "music_volume = 0\n" + std::string(70 * 1024, '#')), 1},
+        {"a folder, which cannot be read", m_folder.Path() + "/a-folder", 1},
+        {"every line wrong: twenty lines and one to say there are more", Write("wrong.conf", manyMistakes), 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string good = Write("good.conf", "music_volume = 30\n");
+        EXPECT_TRUE(Read({good, c.path}) == (GrownUpSettings{30, 100, false, true, 0}))
+            << "the other file's settings stand";
+        EXPECT_EQ(m_complaints.size(), c.complaints);
+        for (const std::string& line : m_complaints) EXPECT_EQ(line.rfind(c.path, 0), 0u) << line;
+    }
+}
+
+TEST_F(SettingsFiles, TheUsersFileIsUnderXdgConfigHomeOrHome) {
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string config = savedConfig ? savedConfig : "", home = savedHome ? savedHome : "";
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    setenv("HOME", "/home/kid", 1);
+    std::vector<std::string> files = GrownUpSettingsFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1], "/cfg/tintwell17/settings.conf");
+    EXPECT_EQ(files[0].substr(files[0].size() - 15), "tintwell17.conf") << "the machine's first";
+    setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(GrownUpSettingsFiles().back(), "/home/kid/.config/tintwell17/settings.conf");
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(GrownUpSettingsFiles().size(), 1u) << "no home: the machine's file alone";
+    if (savedConfig) setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    if (savedHome) setenv("HOME", home.c_str(), 1);
+}
+
+TEST_F(SettingsFiles, TheVolumesBecomeTheStreamsGains) {
+    using platform::audio::Sounds;
+    struct Case {
+        int percent;
+        float gain;
+    };
+    for (const Case& c : {Case{100, 1.0f}, Case{50, 0.25f}, Case{10, 0.01f}, Case{0, 0.0f}}) {
+        GrownUpSettings settings;
+        settings.musicVolume = c.percent;
+        settings.effectsVolume = 100 - c.percent;
+        UseGrownUpSettings(settings);
+        EXPECT_FLOAT_EQ(platform::audio::Volume(Sounds::Music), c.gain) << c.percent;
+        const float other = (100 - c.percent) / 100.0f;
+        EXPECT_FLOAT_EQ(platform::audio::Volume(Sounds::Effects), other * other) << c.percent;
+    }
+}
+
+}  // namespace
