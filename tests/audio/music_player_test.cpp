@@ -1,6 +1,7 @@
 // The music in the running program: started with the program, stopped when
 // it loses the focus, started again from the beginning when it comes back,
-// stopped by Quit and by any other way out.
+// stopped by Quit and by any other way out; and M, and a music volume of 0,
+// for grown-ups.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grown_up_settings.h"
 #include "audio/music_player.h"
 #include "platform/kernel/notices_testing.h"
 #include "platform/midi/backends/headless/recording_midi.h"
@@ -160,6 +162,47 @@ TEST_F(Music, AWorkingFolderTooDeepForThePathPlaysNothing) {
     EXPECT_EQ(midiSequencer.Playing(), 0);
     EXPECT_STREQ(musicPlayer.CurrentFile().path, "");
     EXPECT_EQ(platform::OutstandingPeriodRequests(), 0);
+}
+
+TEST_F(Music, MStopsTheMusicForThisRunAndStartsItAgainFromTheBeginning) {
+    Start();
+    EnterColoring();
+    RunTimersFor(60);
+    HeadlessMidi().ClearRecords();
+    Key('M', 'm');
+    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::Reset, Kind::Close}));
+    EXPECT_EQ(midiSequencer.Playing(), 0);
+
+    // Off stays off when the program leaves the front and comes back.
+    Screen().Inject(platform::InputEvent{platform::InputEvent::Type::FocusLost});
+    Screen().Inject(platform::InputEvent{platform::InputEvent::Type::FocusGained});
+    Idle();
+    HeadlessMidi().ClearRecords();
+    RunTimersFor(100);
+    EXPECT_TRUE(HeadlessMidi().Records().empty()) << "the music stays off";
+
+    Key('M', 'm');
+    EXPECT_EQ(Kinds(), Opened());
+    HeadlessMidi().ClearRecords();
+    RunTimersFor(1);
+    EXPECT_EQ(HeadlessMidi().Messages(), std::vector<DWORD>{kFirstNote}) << "from the beginning";
+}
+
+TEST_F(Music, AMusicVolumeOfZeroKeepsTheSongFromPlayingAndMLeavesItOff) {
+    GrownUpSettings settings;
+    settings.musicVolume = 0;
+    UseGrownUpSettings(settings);
+    Start();
+    EnterColoring();
+    EXPECT_EQ(midiSequencer.Playing(), 0);
+    Key('M', 'm');
+    Screen().Inject(platform::InputEvent{platform::InputEvent::Type::FocusLost});
+    Screen().Inject(platform::InputEvent{platform::InputEvent::Type::FocusGained});
+    Idle();
+    HeadlessMidi().ClearRecords();
+    RunTimersFor(100);
+    EXPECT_TRUE(HeadlessMidi().Messages().empty());
+    EXPECT_EQ(midiSequencer.Playing(), 0);
 }
 
 }  // namespace
