@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The grown-ups' settings on the real program without a window manager: the user's settings file turns the
+# lock on, a bad line is named on stderr and the program starts all the same; the keyboard is grabbed while
+# it runs, so no other client can take it; a tap of Q does nothing, Q held for 2 s brings the ending screen;
+# a Print without a print service shows the printer with the cross; and the keyboard is free once it ends.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+start_xvfb 1024x768x24
+# Debian's python3, which python3-xlib installs into, whatever python3 comes first in PATH.
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed (scripts/install-deps.sh test installs it)"
+
+seed_pages
+export XDG_CONFIG_HOME=$E2E_TMP/config
+mkdir -p "$XDG_CONFIG_HOME/tintwell17"
+printf '# for the test\nlock = on\nmusic_volume = 0\nloudness = 11\n' >"$XDG_CONFIG_HOME/tintwell17/settings.conf"
+# Nothing listens here: the print service cannot be reached.
+export CUPS_SERVER=$E2E_TMP/no-cupsd.sock
+
+# Prints 1 when another client could grab the keyboard now (and lets go of it at once), 0 when it is held.
+keyboard_free() {
+  /usr/bin/python3 - <<'PY'
+from Xlib import X, display
+d = display.Display()
+status = d.screen().root.grab_keyboard(True, X.GrabModeAsync, X.GrabModeAsync, X.CurrentTime)
+d.ungrab_keyboard(X.CurrentTime)
+d.sync()
+print(1 if status == X.GrabSuccess else 0)
+PY
+}
+
+# Waits up to 10 s until keyboard_free prints $1.
+wait_keyboard() {
+  local tries
+  for ((tries = 0; tries < 40; tries++)); do
+    [[ $(keyboard_free) == "$1" ]] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+[[ $(keyboard_free) == 1 ]] || fail "the keyboard is held before the program starts"
+start_tintwell
+wait_for_window "$TW_PID"
+grep -q 'settings.conf:4: unknown setting "loudness" = "11"; ignored' "$(stderr_of 1)" ||
+  fail "no stderr line for the unknown setting: $(cat "$(stderr_of 1)")"
+# Without a window manager the pointer's window has the focus; give it the focus as a desktop would.
+xdotool windowfocus --sync "$WINDOW_ID" 2>/dev/null || true
+wait_keyboard 0 || fail "the keyboard is not grabbed while the program runs with the lock on"
+enter_coloring_screen
+
+xdotool key q
+sleep 2.5
+kill -0 "$TW_PID" 2>/dev/null || fail "a tap of Q ended the program"
+
+xdotool key p
+# The cross badge of the failure picture, on its red part below the cross's middle.
+cross=""
+for ((tries = 0; tries < 40; tries++)); do
+  cross=$(colour_at "$(screenshot print-failed)" 570 440)
+  [[ $cross == "srgb(242,84,91)" ]] && break
+  sleep 0.25
+done
+[[ $cross == "srgb(242,84,91)" ]] || fail "no printer-with-a-cross picture after Print without a print service (saw $cross)"
+
+xdotool keydown q
+sleep 2.5
+xdotool keyup q
+ending=""
+for ((tries = 0; tries < 40; tries++)); do
+  screenshot ending >/dev/null
+  # The ending screen's sky replaces the frame at the top left.
+  [[ $(colour_at "$E2E_OUT/ending.png" 5 5) != "$(colour_at "$E2E_OUT/print-failed.png" 5 5)" ]] && ending=yes && break
+  sleep 0.25
+done
+[[ -n $ending ]] || fail "holding Q for 2.5 s did not bring the ending screen"
+xdotool key Return
+wait_exit "$TW_PID" 20
+[[ $EXIT_CODE -eq 0 ]] || fail "the program exited with $EXIT_CODE"
+[[ $(keyboard_free) == 1 ]] || fail "the keyboard is still held after the program ended"
+echo "PASS: grabbed while running, a tap of Q ignored, Q held quits, the print failure shown, released at the end"
