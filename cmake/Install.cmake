@@ -30,6 +30,9 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tintwell17.6
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The commented default settings for grown-ups; the program reads this path (see CMakeLists.txt).
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tintwell17.conf DESTINATION ${CMAKE_INSTALL_FULL_SYSCONFDIR})
+
 # The project's web home, where the AppStream entry says its screenshot is published.
 set(TW_HOMEPAGE "https://tintwell17.org" CACHE STRING "The project's web home, named in the AppStream entry")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tintwell17.metainfo.xml.in

@@ -171,14 +171,17 @@ std::unique_ptr<Canvas> DrawAboutFrame(const std::string& version) {
         {"P", "Print the page"},          {"Q", "Quit"},
         {"PgUp  \xE2\x86\x91", "Previous page"}, {"PgDn  \xE2\x86\x93", "Next page"},
         {"Enter", "Start colouring"},
+        {"M", "Music off / on"},          {"Ctrl+Z", "Undo"},
+        {"Ctrl+Y", "Redo"},
     };
-    double y = 96;
+    // Ten rows fit above the OK button at this spacing.
+    double y = 92;
     for (const KeyRow& row : rows) {
-        RoundedRect(cr, 28, y - 12, 92, 24, 8);
+        RoundedRect(cr, 28, y - 10, 92, 20, 7);
         FillAndOutline(cr, kPaper, kInk, 2.0);
-        Text(cr, row.keys, Font(14), 74, y, kInk, 84);
-        TextAt(cr, row.does, Font(15), 134, y - 10, kInk);
-        y += 28.5;
+        Text(cr, row.keys, Font(13), 74, y, kInk, 84);
+        TextAt(cr, row.does, Font(14), 134, y - 9, kInk);
+        y += 20.5;
     }
     ButtonTray(cr, kAboutOk);
     cairo_rectangle(cr, 2, 2, w - 4, h - 4);
