@@ -6,8 +6,8 @@
 #include "app/shell_state.h"
 #include "page/load_pages.h"
 #include "platform/kernel/kernel.h"
-#include "platform/kernel/resources.h"
 #include "print/cprinter.h"
+#include "screen/dialogs.h"
 
 namespace {
 
@@ -26,19 +26,13 @@ bool MayPrintNow() {
     return GetTickCount() - lastPrintMs >= static_cast<DWORD>(settings.printIntervalSeconds) * 1000;
 }
 
+// As the resource generator draws the two pictures.
+constexpr int kMessageWidth = 240;
+constexpr int kMessageHeight = 180;
+
 void Draw(HDC dc, const char* picture) {
-    HBITMAP bitmap = LoadImageA(GetModuleHandleA(nullptr), picture, IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
-    if (!bitmap) return;
-    BITMAP size{};
-    GetObjectA(bitmap, sizeof size, &size);
-    const int x = (kDrawingArea.left + kDrawingArea.right - size.bmWidth) / 2;
-    const int y = (kDrawingArea.top + kDrawingArea.bottom - size.bmHeight) / 2;
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap);
-    BitBlt(dc, x, y, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    DeleteObject(bitmap);
+    PaintBitmapBackground(dc, picture, (kDrawingArea.left + kDrawingArea.right - kMessageWidth) / 2,
+                          (kDrawingArea.top + kDrawingArea.bottom - kMessageHeight) / 2);
 }
 
 void Show(HWND window, bool sent) {

@@ -90,7 +90,7 @@ void PageChanges::End(const LoadPages& page, int pageNumber) {
     history.done.push_back(std::move(step));
     while (!history.done.empty() && (history.done.size() > kMostSteps || history.bytes > kMostBytes)) {
         history.bytes -= history.done.front().runs.size();
-        history.done.pop_front();
+        history.done.erase(history.done.begin());
     }
     history.state = StateOf(page);
     history.bytes = 0;
@@ -121,25 +121,20 @@ bool PageChanges::Apply(LoadPages& page, History& history, const Step& step, boo
     return true;
 }
 
-bool PageChanges::Undo(LoadPages& page, int pageNumber) {
-    if (!Known(pageNumber) || m_depth > 0) return false;
+bool PageChanges::Move(LoadPages& page, int pageNumber, bool forward) {
+    if (!Known(pageNumber) || m_depth > 0 || PixelsOf(page) == 0) return false;
     History& history = m_pages[pageNumber];
-    if (history.done.empty() || PixelsOf(page) == 0) return false;
-    if (!Apply(page, history, history.done.back(), false)) return false;
-    history.undone.push_back(std::move(history.done.back()));
-    history.done.pop_back();
+    std::vector<Step>& from = forward ? history.undone : history.done;
+    if (from.empty() || !Apply(page, history, from.back(), forward)) return false;
+    std::vector<Step>& to = forward ? history.done : history.undone;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
     return true;
 }
 
-bool PageChanges::Redo(LoadPages& page, int pageNumber) {
-    if (!Known(pageNumber) || m_depth > 0) return false;
-    History& history = m_pages[pageNumber];
-    if (history.undone.empty() || PixelsOf(page) == 0) return false;
-    if (!Apply(page, history, history.undone.back(), true)) return false;
-    history.done.push_back(std::move(history.undone.back()));
-    history.undone.pop_back();
-    return true;
-}
+bool PageChanges::Undo(LoadPages& page, int pageNumber) { return Move(page, pageNumber, false); }
+
+bool PageChanges::Redo(LoadPages& page, int pageNumber) { return Move(page, pageNumber, true); }
 
 size_t PageChanges::StepsToUndo(int pageNumber) const { return Known(pageNumber) ? m_pages[pageNumber].done.size() : 0; }
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "page/load_pages.h"
@@ -41,7 +40,7 @@ private:
         uint16_t blankAfter = 0;
     };
     struct History {
-        std::deque<Step> done;
+        std::vector<Step> done;
         std::vector<Step> undone;
         size_t bytes = 0;
         uint64_t state = 0;  // what the page holds after the latest step
@@ -50,6 +49,8 @@ private:
     bool Known(int pageNumber) const { return pageNumber >= 0 && pageNumber < kPageCount; }
     void Clear(History& history);
     bool Apply(LoadPages& page, History& history, const Step& step, bool forward);
+    // One step from done to undone (back) or from undone to done (forward).
+    bool Move(LoadPages& page, int pageNumber, bool forward);
 
     History m_pages[kPageCount];
     std::vector<BYTE> m_before;
