@@ -63,8 +63,12 @@ done
 [[ $cross == "srgb(242,84,91)" ]] || fail "no printer-with-a-cross picture after Print without a print service (saw $cross)"
 
 xdotool keydown q
-sleep 2.5
+sleep 1.2
+# Past half way the gauge along the foot of the Quit button is filled on its left.
+gauge=$(colour_at "$(screenshot holding)" 33 62)
+sleep 1.3
 xdotool keyup q
+[[ $gauge == "srgb(255,210,63)" ]] || fail "the Quit button does not fill up while Q is held (saw $gauge)"
 ending=""
 for ((tries = 0; tries < 40; tries++)); do
   screenshot ending >/dev/null
