@@ -72,7 +72,8 @@ bool OnPrintMessageTimer(HWND window, UINT_PTR id) {
     }
     KillTimer(window, kPrintMessageTimer);
     shownPicture = nullptr;
-    GetLoadPages().RedrawPicDib(window);
+    // Without a page to draw over it, the whole screen is painted again.
+    if (!GetLoadPages().RedrawPicDib(window)) InvalidateRect(window, nullptr, FALSE);
     return true;
 }
 
