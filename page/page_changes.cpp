@@ -93,9 +93,6 @@ void PageChanges::End(const LoadPages& page, int pageNumber) {
         history.done.erase(history.done.begin());
     }
     history.state = StateOf(page);
-    history.bytes = 0;
-    for (const Step& kept : history.done) history.bytes += kept.runs.size();
-    for (const Step& kept : history.undone) history.bytes += kept.runs.size();
 }
 
 bool PageChanges::Apply(LoadPages& page, History& history, const Step& step, bool forward) {
