@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/main_window.h"
+#include "app/music_switch.h"
 #include "app/shell_state.h"
 #include "app/single_instance.h"
 #include "app/winmain.h"
@@ -17,7 +18,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     RegisterMainWindowClass(instance);
     HWND window = CreateMainWindow(instance, show);
     if (!window) return kCouldNotStart;
-    musicPlayer.StartMusic(musicFileNames, window);
+    // A music volume of 0 keeps the synthesizer closed too.
+    if (MusicSwitchedOn()) musicPlayer.StartMusic(musicFileNames, window);
     musicPlayer.SetMusicStarted();
 
     MSG msg;

@@ -194,14 +194,14 @@ TEST_F(Music, AMusicVolumeOfZeroKeepsTheSongFromPlayingAndMLeavesItOff) {
     UseGrownUpSettings(settings);
     Start();
     EnterColoring();
+    EXPECT_TRUE(HeadlessMidi().Records().empty()) << "not even the device is opened";
     EXPECT_EQ(midiSequencer.Playing(), 0);
     Key('M', 'm');
     Screen().Inject(platform::InputEvent{platform::InputEvent::Type::FocusLost});
     Screen().Inject(platform::InputEvent{platform::InputEvent::Type::FocusGained});
     Idle();
-    HeadlessMidi().ClearRecords();
     RunTimersFor(100);
-    EXPECT_TRUE(HeadlessMidi().Messages().empty());
+    EXPECT_TRUE(HeadlessMidi().Records().empty());
     EXPECT_EQ(midiSequencer.Playing(), 0);
 }
 
