@@ -29,8 +29,9 @@ xdotool windowfocus --sync "$WINDOW_ID" 2>/dev/null || true
 enter_coloring_screen
 # The song sounds within a second or two when it plays (see the music test); here it must not.
 sleep 2
-[[ -s $SDL_DISKAUDIOFILE ]] || fail "nothing was recorded"
-quiet=$(loudest_recorded)
+# With the music off nothing may even open the audio output yet; what it has recorded must be silence.
+quiet=0
+[[ -s $SDL_DISKAUDIOFILE ]] && quiet=$(loudest_recorded)
 is_above "$quiet" 0.0001 && fail "the music plays with music_volume = 0 (loudest sample $quiet)"
 
 readonly BLANK="srgb(239,239,239)" START_COLOUR="srgb(32,32,34)" # palette indices 225 and 29
