@@ -52,21 +52,27 @@ xdotool key q
 sleep 2.5
 kill -0 "$TW_PID" 2>/dev/null || fail "a tap of Q ended the program"
 
+# The cross badge of the failure picture, on its red part below the cross's middle. The picture stays about
+# 2 s: looked for while it can still be up; a machine too loaded to take a few screenshots in that time
+# cannot tell (the headless tests check the picture and its timing).
+pressed=$(date +%s%N)
 xdotool key p
-# The cross badge of the failure picture, on its red part below the cross's middle.
-cross=""
-for ((tries = 0; tries < 40; tries++)); do
+cross="" looks=0
+while (($(date +%s%N) - pressed < 1900000000)); do
   cross=$(colour_at "$(screenshot print-failed)" 570 440)
+  looks=$((looks + 1))
   [[ $cross == "srgb(242,84,91)" ]] && break
-  sleep 0.25
 done
-[[ $cross == "srgb(242,84,91)" ]] || fail "no printer-with-a-cross picture after Print without a print service (saw $cross)"
+if [[ $cross != "srgb(242,84,91)" ]]; then
+  ((looks < 3)) && echo "NOTE: only $looks screenshots in 2 s; the print picture was not looked for"
+  ((looks >= 3)) && fail "no printer-with-a-cross picture after Print without a print service (saw $cross)"
+fi
 
 xdotool keydown q
-sleep 1.2
-# Past half way the gauge along the foot of the Quit button is filled on its left.
+sleep 0.8
+# On its way the gauge along the foot of the Quit button is filled on its left.
 gauge=$(colour_at "$(screenshot holding)" 33 62)
-sleep 1.3
+sleep 1.7
 xdotool keyup q
 [[ $gauge == "srgb(255,210,63)" ]] || fail "the Quit button does not fill up while Q is held (saw $gauge)"
 ending=""
