@@ -32,6 +32,7 @@ expected=(
   usr/share/metainfo/org.tintwell17.Tintwell17.metainfo.xml
   usr/share/man/man6/tintwell17.6.gz
   usr/share/doc/tintwell17/copyright
+  etc/tintwell17.conf
 )
 for page in p0000 p0004 p0008 p0009 p0016 p0037; do
   expected+=("usr/share/tintwell17/SaveTW17/$page.t17")
@@ -73,6 +74,8 @@ for script in preinst postinst prerm postrm; do
   [[ ! -e $control/$script ]] || ! grep -q -E 'HOME|/home|\.local' "$control/$script" ||
     fail "$script reaches into home folders"
 done
+grep -qx /etc/tintwell17.conf "$control/conffiles" ||
+  fail "/etc/tintwell17.conf is not a conffile, so an update would overwrite the grown-up's settings"
 outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -E '^\./((usr|etc)/.*)?$' || true)
 [[ -z $outside ]] || fail "the package installs outside /usr and /etc: $outside"
 echo "ok: removing the package cannot touch a home folder"
