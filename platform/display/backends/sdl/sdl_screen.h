@@ -4,10 +4,15 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
+#include <optional>
 
 #include "platform/display/backends/sdl/install.h"
 #include "platform/display/screen_backend.h"
+#include "platform/display/sharp_scaler.h"
 
 namespace platform::sdl {
 
@@ -35,18 +40,39 @@ public:
 
 private:
     void Translate(const SDL_Event& e);
+    void TranslateWindowEvent(const SDL_WindowEvent& e);
+    void TranslateTouch(const SDL_TouchFingerEvent& e);
     void Push(InputEvent::Type type);
-    void PushMouse(InputEvent::Type type, int x, int y, int button);
+    void PushMouse(InputEvent::Type type, int windowX, int windowY, int button);
+    // Covers the primary monitor: full-screen where a window manager runs,
+    // else the window itself set to the monitor's bounds.
+    void CoverMonitor();
+    // The scaler for the window's surface as it is now; rebuilt on a change.
+    bool FitScaler(SDL_Surface* surface);
+    // The window cannot be shown any more: one close request, then no SDL
+    // video calls at all.
+    bool NoteGone();
     SDL_Cursor* CursorFor(CursorShape* shape);
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
+    std::optional<SharpScaler> m_scaler;
+    std::vector<uint32_t> m_staging;  // for a surface that is not 0x00RRGGBB
     const Framebuffer* m_lastScreen = nullptr;
+    bool m_onX11 = false;
+    bool m_coverByHand = false;  // no window manager: we size the window
+    bool m_fullScreen = false;
+    std::atomic<bool> m_gone{false};
+    bool m_closeSent = false;
+    SDL_FingerID m_finger = -1;  // the one finger that acts as the mouse
     std::deque<InputEvent> m_events;
     uint64_t m_lastPumpTicks = 0;
     uint32_t m_wakeEvent = 0;
     POINT m_mouse{0, 0};
+    CursorShape* m_cursor = nullptr;
+    // Wakes a wait once the window is gone and SDL is no longer asked.
+    std::mutex m_goneLock;
+    std::condition_variable m_goneWake;
+    bool m_goneWoken = false;
 };
 
 SdlScreen& TheSdlScreen();

@@ -1,0 +1,93 @@
+// X error handlers that turn a lost window or display into a flag the screen
+// reads, and the window manager check.
+#include "platform/display/backends/sdl/x11_watch.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <cstdio>
+
+namespace platform::sdl {
+
+namespace {
+
+Display* watchedDisplay = nullptr;
+::Window watchedWindow = 0;
+std::atomic<bool> gone{false};
+std::atomic<bool> lost{false};
+
+int OnXError(Display* display, XErrorEvent* error) {
+    if (error->resourceid == watchedWindow) {
+        gone = true;
+        return 0;
+    }
+    char text[128] = "";
+    XGetErrorText(display, error->error_code, text, sizeof(text));
+    std::fprintf(stderr, "tintwell17: X error ignored: %s (request %d)\n", text, error->request_code);
+    return 0;
+}
+
+int OnXConnectionLost(Display*) {
+    gone = true;
+    if (!lost.exchange(true)) std::fprintf(stderr, "tintwell17: the display connection was lost\n");
+    return 0;
+}
+
+// Returning tells Xlib to leave the process alone; every later call on the
+// dead connection does nothing.
+void OnXConnectionLostExit(Display*, void*) {}
+
+}  // namespace
+
+void ListenToX11Errors() {
+    XSetErrorHandler(OnXError);
+    XSetIOErrorHandler(OnXConnectionLost);
+}
+
+bool WatchX11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    watchedDisplay = info.info.x11.display;
+    watchedWindow = info.info.x11.window;
+    gone = false;
+    lost = false;
+    XSetIOErrorExitHandler(watchedDisplay, OnXConnectionLostExit, nullptr);
+    // DestroyNotify of our window comes through as a window manager event.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return true;
+}
+
+bool X11WindowManagerRuns() {
+    if (!watchedDisplay || gone) return false;
+    Atom check = XInternAtom(watchedDisplay, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = XGetWindowProperty(watchedDisplay, DefaultRootWindow(watchedDisplay), check, 0, 1, False,
+                                    XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                 type == XA_WINDOW && count == 1;
+    if (data) XFree(data);
+    return found;
+}
+
+void FinishX11Window() {
+    if (watchedDisplay && !lost) XSync(watchedDisplay, False);
+    watchedDisplay = nullptr;
+}
+
+bool X11WindowGone() { return gone; }
+
+bool X11DisplayLost() { return lost; }
+
+void NoteX11Event(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type == DestroyNotify && event.xdestroywindow.window == watchedWindow) gone = true;
+}
+
+}  // namespace platform::sdl
