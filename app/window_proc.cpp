@@ -126,8 +126,17 @@ LRESULT OnPrint(HWND window) { return PrintWithFeedback(window); }
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
-    if (id >= ID_GROUP_FIRST && id < ID_GROUP_FIRST + kGroupCount) return SelectGroup(id);
-    if (id >= ID_SWATCH_FIRST && id < ID_SWATCH_FIRST + kSwatchCount) return SelectSwatch(id);
+    // A chosen colour hands the keys back, as every other command does.
+    if (id >= ID_GROUP_FIRST && id < ID_GROUP_FIRST + kGroupCount) {
+        SelectGroup(id);
+        SetFocus(window);
+        return 0;
+    }
+    if (id >= ID_SWATCH_FIRST && id < ID_SWATCH_FIRST + kSwatchCount) {
+        SelectSwatch(id);
+        SetFocus(window);
+        return 0;
+    }
     switch (id) {
         case ID_QUIT:
             if (!TakeQuitPermission()) return 0;

@@ -1,6 +1,7 @@
 // Turning the pages with Down and Up in the running program: the wrap at
 // both ends, missing pages put back blank, the page left always written, the
-// title strip and the page shown at once.
+// title strip and the page shown at once, and the keys working straight after
+// a colour is chosen.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -10,7 +11,9 @@
 #include "page/page_counter.h"
 #include "platform/gdi/device_context.h"
 #include "platform/kernel/native_path.h"
+#include "platform/ui/ui.h"
 #include "resources/shipped_pages.h"
+#include "screen/control_tables.h"
 #include "tests/app/running_program.h"
 #include "tests/support/page_file_bytes.h"
 
@@ -130,6 +133,22 @@ TEST_F(PageTurn, WhenNoPageCanBeLoadedOrSavedTheBlankPagesAreStillThere) {
     Key(VK_DOWN);
     ExpectShowing(2, true);
     EXPECT_EQ(ReadBytes("SaveTW17"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(PageTurn, AfterAColourIsChosenTheKeysTurnThePageAtOnce) {
+    WritePages({0, 1, 2, 3, 4, 5});
+    Start();
+    EnterColoring();
+    int showing = 0;
+    for (const ButtonSpec* control : {&groupTabs[4], &swatchButtons[9]}) {
+        SCOPED_TRACE(control->id);
+        // A click on the control and then the key, with no mouse move between.
+        Screen().Click(control->x + control->width / 2, control->y + control->height / 2);
+        Idle();
+        EXPECT_EQ(GetFocus(), MainWindow());
+        Key(VK_DOWN);
+        ExpectShowing(++showing);
+    }
 }
 
 }  // namespace
