@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -29,6 +33,38 @@ inline uint32_t Blend3(const uint32_t* p, const uint16_t* w) {
     return ((rb >> 8) & 0xFF00FFu) | ((g >> 8) & 0x00FF00u);
 }
 
+// The device surface goes to the display server, not back to us: stores that
+// pass the cache write it at about twice the speed.
+void CopyRow(uint32_t* out, const uint32_t* in, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x < count && (reinterpret_cast<uintptr_t>(out + x) & 15); ++x) out[x] = in[x];
+    for (; x + 4 <= count; x += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)));
+#endif
+    for (; x < count; ++x) out[x] = in[x];
+}
+
+void BlendRows(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t wa, uint32_t wb, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x < count && (reinterpret_cast<uintptr_t>(out + x) & 15); ++x) out[x] = Blend2(a[x], b[x], wa, wb);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightA = _mm_set1_epi16(static_cast<short>(wa)), weightB = _mm_set1_epi16(static_cast<short>(wb));
+    for (; x + 4 <= count; x += 4) {
+        __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), weightA),
+                                   _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), weightB));
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), weightA),
+                                   _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), weightB));
+        __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), mixed);
+    }
+#endif
+    for (; x < count; ++x) out[x] = Blend2(a[x], b[x], wa, wb);
+}
+
 }  // namespace
 
 SharpScaler::SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int deviceHeight)
@@ -43,7 +79,26 @@ SharpScaler::SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int
     m_picture = RECT{left, top, left + width, top + height};
     m_columns = AxisTaps(screenWidth, width);
     m_rows = AxisTaps(screenHeight, height);
-    for (ScaledRow& row : m_scaled) row.pixels.resize(static_cast<size_t>(width) + 2);
+    MakeColumnRuns();
+    // Room for the columns written past the last pixel's own.
+    for (ScaledRow& row : m_scaled) row.pixels.resize(static_cast<size_t>(width + m_mostCopies) + 2);
+}
+
+void SharpScaler::MakeColumnRuns() {
+    m_sameColumns = static_cast<int>(m_columns.size()) == m_screenWidth;
+    if (m_scale < 1) return;
+    m_runs.assign(static_cast<size_t>(m_screenWidth), Run{});
+    for (size_t d = 0; d < m_columns.size(); ++d) {
+        const Taps& t = m_columns[d];
+        Run& run = m_runs[static_cast<size_t>(t.first)];
+        if (run.copies == 0 && run.blendWeight == 0) run.start = static_cast<int32_t>(d);
+        if (t.weight[0] == kFull) ++run.copies;
+        else run.blendWeight = t.weight[0];
+    }
+    for (Run& run : m_runs) {
+        if (!run.blendWeight) run.blendWeight = kFull;  // no blend: the pixel itself
+        m_mostCopies = std::max(m_mostCopies, static_cast<int>(run.copies));
+    }
 }
 
 std::vector<SharpScaler::Taps> SharpScaler::AxisTaps(int screenSize, int deviceSize) {
@@ -99,6 +154,24 @@ std::optional<POINT> SharpScaler::ScreenPointOf(int deviceX, int deviceY) const 
 }
 
 void SharpScaler::ScaleRow(const uint32_t* screenRow, int fromX, int toX, uint32_t* out) const {
+    if (!m_runs.empty()) {
+        // Locals, so that the stores below cannot be taken to change them.
+        const Run* runs = m_runs.data();
+        const int mostCopies = m_mostCopies, lastPixel = m_screenWidth - 1;
+        const int last = m_columns[static_cast<size_t>(toX - 1)].first;
+        for (int i = m_columns[static_cast<size_t>(fromX)].first; i <= last; ++i) {
+            // As many copies as any pixel has, and always the blend: what
+            // lies past this pixel's columns the next pixel writes over, so
+            // the loop has no branch that depends on the pixel.
+            const Run run = runs[i];
+            const uint32_t pixel = screenRow[i];
+            const uint32_t next = screenRow[std::min(i + 1, lastPixel)];
+            uint32_t* __restrict at = out + run.start;
+            for (int c = 0; c < mostCopies; ++c) at[c] = pixel;
+            at[run.copies] = Blend2(pixel, next, run.blendWeight, kFull - run.blendWeight);
+        }
+        return;
+    }
     for (int d = fromX; d < toX; ++d) {
         const Taps& t = m_columns[static_cast<size_t>(d)];
         const uint32_t* p = screenRow + t.first;
@@ -115,10 +188,11 @@ RECT SharpScaler::Draw(const Framebuffer& screen, const RECT& changed, uint32_t*
     for (ScaledRow& row : m_scaled) row.screenRow = -1;
     // Rows only ever move down, so three slots by row number never collide.
     auto scaled = [&](int screenRow) -> const uint32_t* {
+        const uint32_t* row = screen.pixels.data() + static_cast<size_t>(screenRow) * screen.width;
+        if (m_sameColumns) return row;
         ScaledRow& slot = m_scaled[screenRow % 3];
         if (slot.screenRow != screenRow) {
-            ScaleRow(screen.pixels.data() + static_cast<size_t>(screenRow) * screen.width, fromX, toX,
-                     slot.pixels.data());
+            ScaleRow(row, fromX, toX, slot.pixels.data());
             slot.screenRow = screenRow;
         }
         return slot.pixels.data();
@@ -127,11 +201,11 @@ RECT SharpScaler::Draw(const Framebuffer& screen, const RECT& changed, uint32_t*
         const Taps& t = m_rows[static_cast<size_t>(y - m_picture.top)];
         uint32_t* out = device + static_cast<size_t>(y) * pitch + m_picture.left;
         if (t.weight[0] == kFull) {
-            std::memcpy(out + fromX, scaled(t.first) + fromX, static_cast<size_t>(toX - fromX) * 4);
+            CopyRow(out + fromX, scaled(t.first) + fromX, toX - fromX);
         } else if (!t.weight[2]) {
             const uint32_t* a = scaled(t.first);
             const uint32_t* b = scaled(t.first + 1);
-            for (int x = fromX; x < toX; ++x) out[x] = Blend2(a[x], b[x], t.weight[0], t.weight[1]);
+            BlendRows(out + fromX, a + fromX, b + fromX, t.weight[0], t.weight[1], toX - fromX);
         } else {
             const uint32_t* rows[3] = {scaled(t.first), scaled(t.first + 1), scaled(t.first + 2)};
             for (int x = fromX; x < toX; ++x) {
@@ -140,6 +214,9 @@ RECT SharpScaler::Draw(const Framebuffer& screen, const RECT& changed, uint32_t*
             }
         }
     }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
     return area;
 }
 

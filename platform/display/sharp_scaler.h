@@ -45,12 +45,23 @@ private:
     };
     static std::vector<Taps> AxisTaps(int screenSize, int deviceSize);
     void ScaleRow(const uint32_t* screenRow, int fromX, int toX, uint32_t* out) const;
+    // Columns grouped by the screen pixel they start in: so many copies of
+    // it, then at most one blend with the next. Empty when shrinking.
+    void MakeColumnRuns();
 
     int m_screenWidth, m_screenHeight;
     int m_deviceWidth, m_deviceHeight;
     double m_scale;
     RECT m_picture{};
     std::vector<Taps> m_columns, m_rows;
+    struct Run {
+        int32_t start = 0;      // first device column
+        uint16_t copies = 0;
+        uint16_t blendWeight = 0;  // of this pixel in the column after the copies
+    };
+    std::vector<Run> m_runs;
+    int m_mostCopies = 0;
+    bool m_sameColumns = false;  // one device column per screen column
     // Screen rows scaled across, kept while the rows below are drawn.
     struct ScaledRow {
         int screenRow = -1;
