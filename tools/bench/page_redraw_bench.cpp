@@ -1,6 +1,11 @@
 // A whole-page redraw as the fill does it, on each backend: take the
-// window's DC, draw the page, release it, and present the changed area.
+// window's DC, draw the page, release it, and present the changed area. The
+// SDL runs show on $DISPLAY, in a window and full-screen (scaled to the
+// monitor); CPU counts every thread of the process.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/display/backends/sdl/install.h"
@@ -11,12 +16,25 @@
 
 namespace {
 
-void RedrawPage(benchmark::State& state) {
+// Lets the window manager and the X server finish what going full-screen
+// asked, so that the frames measured are all at the monitor's size.
+void SettleFullScreen() {
+    platform::CurrentScreen().EnterFullScreen();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    MSG msg;
+    while (std::chrono::steady_clock::now() < until) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void RedrawPage(benchmark::State& state, bool fullScreen = false) {
     HWND window = OpenScreenWindow();
     if (!window) {
         state.SkipWithError("no display to open a window on");
         return;
     }
+    if (fullScreen) SettleFullScreen();
     TestPage page;
     for (auto _ : state) {
         HDC dc = GetDC(window);
@@ -38,7 +56,13 @@ void PageRedrawSdl(benchmark::State& state) {
     RedrawPage(state);
 }
 
+void PageRedrawSdlFullScreen(benchmark::State& state) {
+    platform::sdl::InstallBackends();
+    RedrawPage(state, true);
+}
+
 BENCHMARK(PageRedrawHeadless)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PageRedrawSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageRedrawSdl)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(PageRedrawSdlFullScreen)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

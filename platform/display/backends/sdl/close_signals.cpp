@@ -11,6 +11,10 @@
 namespace platform::sdl {
 
 void RouteCloseSignals() {
+    // One listener for the process, however often the backends are installed.
+    static bool routed = false;
+    if (routed) return;
+    routed = true;
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGTERM);
