@@ -1,0 +1,104 @@
+# Shared by the full-screen end-to-end tests, sourced after lib.sh: where the 1024 x 768 screen lies on the
+# monitor, a window manager, and the checks that every monitor size repeats.
+
+readonly BLACK="srgb(0,0,0)"
+
+# Starts openbox on the test's X server and waits until it manages the screen.
+start_window_manager() {
+  command -v openbox >/dev/null || skip "openbox is not installed (scripts/install-deps.sh test installs it)"
+  command -v wmctrl >/dev/null || skip "wmctrl is not installed (scripts/install-deps.sh test installs it)"
+  openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
+  E2E_PIDS+=("$!")
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# The picture's place for a monitor of $1 x $2: PIC_LEFT, PIC_TOP, PIC_WIDTH, PIC_HEIGHT, and SCALE.
+picture_on() {
+  read -r PIC_LEFT PIC_TOP PIC_WIDTH PIC_HEIGHT SCALE < <(awk -v w="$1" -v h="$2" 'BEGIN {
+    s = w / 1024; if (h / 768 < s) s = h / 768
+    pw = int(1024 * s + 0.5); ph = int(768 * s + 0.5)
+    printf "%d %d %d %d %.6f\n", int((w - pw) / 2), int((h - ph) / 2), pw, ph, s }')
+}
+
+# The device pixel at the middle of screen pixel ($1, $2): DEVICE_X, DEVICE_Y.
+device_of() {
+  read -r DEVICE_X DEVICE_Y < <(awk -v x="$1" -v y="$2" -v s="$SCALE" -v l="$PIC_LEFT" -v t="$PIC_TOP" \
+    'BEGIN { printf "%d %d\n", l + int((x + 0.5) * s), t + int((y + 0.5) * s) }')
+}
+
+# Waits until window $1 covers the whole X screen.
+wait_covering() {
+  local root geometry tries
+  root=$(geometry_of -root)
+  for ((tries = 0; tries < 40; tries++)); do
+    geometry=$(geometry_of "$1")
+    [[ $geometry == "$root" ]] && return 0
+    sleep 0.25
+  done
+  fail "the window is $geometry, not covering the screen $root"
+}
+
+# Screenshot $1: the picture's corners show the screen, the bars beside it are black.
+check_placement() {
+  local shot=$1 right=$((PIC_LEFT + PIC_WIDTH - 1)) bottom=$((PIC_TOP + PIC_HEIGHT - 1))
+  local corner
+  for corner in "$PIC_LEFT $PIC_TOP" "$right $PIC_TOP" "$PIC_LEFT $bottom" "$right $bottom"; do
+    # shellcheck disable=SC2086
+    [[ $(colour_at "$shot" $corner) != "$BLACK" ]] || fail "the picture's corner ($corner) is black in $shot"
+  done
+  if ((PIC_LEFT > 0)); then
+    [[ $(colour_at "$shot" $((PIC_LEFT - 1)) $((PIC_TOP + 10))) == "$BLACK" ]] || fail "no black bar left ($shot)"
+    [[ $(colour_at "$shot" $((right + 1)) $((PIC_TOP + 10))) == "$BLACK" ]] || fail "no black bar right ($shot)"
+  fi
+  if ((PIC_TOP > 0)); then
+    [[ $(colour_at "$shot" $((PIC_LEFT + 10)) $((PIC_TOP - 1))) == "$BLACK" ]] || fail "no black bar above ($shot)"
+    [[ $(colour_at "$shot" $((PIC_LEFT + 10)) $((bottom + 1))) == "$BLACK" ]] || fail "no black bar below ($shot)"
+  fi
+}
+
+readonly BLANK="srgb(239,239,239)" START_COLOUR="srgb(32,32,34)" # palette indices 225 and 29
+
+# On the coloring screen, a click at the device place of screen pixel (300, 300), the sky of the first
+# page, fills the sky there and at (620, 250) in the start colour.
+check_click_fills() {
+  local shot tries sky_x sky_y far_x far_y
+  device_of 300 300
+  sky_x=$DEVICE_X sky_y=$DEVICE_Y
+  device_of 620 250
+  far_x=$DEVICE_X far_y=$DEVICE_Y
+  shot=$(screenshot before-fill)
+  [[ $(colour_at "$shot" "$sky_x" "$sky_y") == "$BLANK" ]] || fail "the sky is not blank paper at $sky_x,$sky_y ($shot)"
+  xdotool mousemove "$sky_x" "$sky_y" click 1
+  for ((tries = 0; tries < 20; tries++)); do
+    sleep 0.5
+    shot=$(screenshot after-fill)
+    [[ $(colour_at "$shot" "$sky_x" "$sky_y") == "$START_COLOUR" &&
+      $(colour_at "$shot" "$far_x" "$far_y") == "$START_COLOUR" ]] && return 0
+  done
+  fail "a click at $sky_x,$sky_y did not fill the sky there ($shot)"
+}
+
+# The first page was written since it was seeded.
+check_page_saved() {
+  (($(stat -c %Y "$FIRST_PAGE") > FIRST_PAGE_MTIME)) || fail "the page was not saved"
+}
+
+# Enter on the intro screen, then waits for the coloring screen: the sky of the first page on screen.
+enter_coloring_scaled() {
+  local tries shot
+  device_of 512 384
+  xdotool mousemove "$DEVICE_X" "$DEVICE_Y"
+  xdotool key Return
+  device_of 300 300
+  for ((tries = 0; tries < 40; tries++)); do
+    sleep 0.25
+    shot=$(screenshot coloring)
+    [[ $(colour_at "$shot" "$DEVICE_X" "$DEVICE_Y") == "$BLANK" ]] && return 0
+  done
+  fail "no coloring screen after Enter ($shot)"
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# With a window manager, at 1366 x 768 (wider than the screen) and 1280 x 1024 (taller): full screen,
+# centred, a click fills at its scaled place; the window manager's close shows the goodbye screen for its
+# 3 s as Quit does, saves the page, and ends with code 0.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
+e2e_init "$@"
+
+size=${TW_MONITOR:-1366x768}
+start_xvfb "${size}x24"
+start_window_manager
+seed_pages
+picture_on "${size%x*}" "${size#*x}"
+
+start_tintwell
+wait_for_window "$TW_PID"
+wait_covering "$WINDOW_ID"
+enter_coloring_scaled
+check_placement "$E2E_OUT/coloring.png"
+check_click_fills
+
+wmctrl -c "$E2E_WINDOW_NAME"
+closed_at=$SECONDS
+# The goodbye screen: its sky where the page had its sky, filled dark.
+device_of 512 300
+before=$(colour_at "$E2E_OUT/after-fill.png" "$DEVICE_X" "$DEVICE_Y")
+goodbye=""
+for ((tries = 0; tries < 20; tries++)); do
+  sleep 0.1
+  kill -0 "$TW_PID" 2>/dev/null || fail "the window manager's close ended the program without the goodbye screen"
+  shot=$(screenshot goodbye)
+  [[ $(colour_at "$shot" "$DEVICE_X" "$DEVICE_Y") != "$before" ]] && goodbye=yes && break
+done
+[[ -n $goodbye ]] || fail "no goodbye screen after the window manager's close ($shot)"
+wait_exit "$TW_PID" 10
+((SECONDS - closed_at >= 2)) || fail "the goodbye screen was up for less than its 3 s"
+((EXIT_CODE == 0)) || fail "after the window manager's close the program exited with $EXIT_CODE"
+check_page_saved
+echo "PASS: $size with a window manager: full screen, centred, click mapped, goodbye for 3 s, page saved"
