@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Without a window manager, at 1920 x 1080: the window itself covers the monitor, the picture is centred
-# whole with black bars, a click fills at its scaled place, and a window destroyed from outside saves the
-# page and ends the program with code 0.
+# Without a window manager, at 1920 x 1080 (or $TW_MONITOR): the window itself covers the monitor, the
+# picture is centred whole with black bars, a click fills at its scaled place, and a window destroyed from
+# outside saves the page and ends the program with code 0.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
 e2e_init "$@"
-start_xvfb 1920x1080x24
+size=${TW_MONITOR:-1920x1080}
+start_xvfb "${size}x24"
 seed_pages
-picture_on 1920 1080
+picture_on "${size%x*}" "${size#*x}"
 
 start_tintwell
 wait_for_window "$TW_PID"
@@ -20,4 +21,4 @@ xdotool windowclose "$WINDOW_ID"
 wait_exit "$TW_PID" 15
 ((EXIT_CODE == 0)) || fail "after the window was destroyed the program exited with $EXIT_CODE"
 check_page_saved
-echo "PASS: 1920x1080 without a window manager: covered, centred, click mapped, page saved on destroy"
+echo "PASS: $size without a window manager: covered, centred, click mapped, page saved on destroy"
