@@ -148,8 +148,11 @@ bool SdlScreen::FitScaler(SDL_Surface* surface) {
     m_scaler.emplace(kScreenWidth, kScreenHeight, surface->w, surface->h);
     m_staging.clear();
     if (!IsScreenFormat(surface->format)) m_staging.resize(static_cast<size_t>(surface->w) * surface->h);
-    // The cursor keeps its size against the picture.
-    if (m_cursor && oldScale != m_scaler->Scale()) SetCursor(m_cursor);
+    // The cursor keeps its size against the picture; the system's too,
+    // where the desktop's cursor theme has the larger sizes.
+    if (oldScale == m_scaler->Scale()) return true;
+    if (m_onX11) ScaleX11CursorSize(m_scaler->Scale());
+    if (m_cursor) SetCursor(m_cursor);
     return true;
 }
 

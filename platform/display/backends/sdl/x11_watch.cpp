@@ -4,9 +4,12 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 
 namespace platform::sdl {
@@ -78,6 +81,13 @@ bool X11WindowManagerRuns() {
 void FinishX11Window() {
     if (watchedDisplay && !lost) XSync(watchedDisplay, False);
     watchedDisplay = nullptr;
+}
+
+void ScaleX11CursorSize(double scale) {
+    if (!watchedDisplay || gone) return;
+    static int desktopSize = 0;
+    if (!desktopSize) desktopSize = std::max(1, XcursorGetDefaultSize(watchedDisplay));
+    XcursorSetDefaultSize(watchedDisplay, std::max(desktopSize, static_cast<int>(std::lround(desktopSize * scale))));
 }
 
 bool X11WindowGone() { return gone; }

@@ -25,6 +25,9 @@ bool X11DisplayLost();
 // Hears the answers to what was sent, while our handlers still listen, and
 // stops watching. Call after the window is destroyed.
 void FinishX11Window();
+// Scales the desktop's cursor size for the system cursors made from now on;
+// the first call learns the desktop's size.
+void ScaleX11CursorSize(double scale);
 // Looks at an X event that SDL passes on.
 void NoteX11Event(const SDL_SysWMmsg& message);
 
