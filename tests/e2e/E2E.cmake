@@ -14,3 +14,7 @@ foreach(script IN LISTS E2E_SCRIPTS)
       ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
 endforeach()
+
+# The SDL screen backend's own input tests need a real X server: the script sdl_screen_test.sh runs them.
+add_executable(tw_sdl_screen_test ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_screen_test.cpp)
+target_link_libraries(tw_sdl_screen_test PRIVATE platform_sdl PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
