@@ -2,7 +2,9 @@
 // after an expose, and the page area, as each refresh of a fill redraws it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "platform/display/sharp_scaler.h"
 
@@ -22,8 +24,13 @@ void SharpScale(benchmark::State& state) {
     }
 }
 
+// The quickest of the repetitions: on a shared machine the others measure
+// the neighbours too.
+double Quickest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
 // Monitor width, height, and 1 for the page area only.
 BENCHMARK(SharpScale)
+    ->ComputeStatistics("min", Quickest)
     ->ArgNames({"w", "h", "page"})
     ->Args({3840, 2160, 0})
     ->Args({3840, 2160, 1})
