@@ -7,12 +7,18 @@ readonly BLACK="srgb(0,0,0)"
 start_window_manager() {
   command -v openbox >/dev/null || skip "openbox is not installed (scripts/install-deps.sh test installs it)"
   command -v wmctrl >/dev/null || skip "wmctrl is not installed (scripts/install-deps.sh test installs it)"
-  openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
-  E2E_PIDS+=("$!")
-  local tries
-  for ((tries = 0; tries < 100; tries++)); do
-    wmctrl -m >/dev/null 2>&1 && return 0
-    sleep 0.1
+  local attempt tries pid
+  # With many X servers starting at once openbox sometimes fails to connect; it then ends, and is started again.
+  for ((attempt = 0; attempt < 3; attempt++)); do
+    openbox --sm-disable >>"$E2E_OUT/openbox.log" 2>&1 &
+    pid=$!
+    E2E_PIDS+=("$pid")
+    for ((tries = 0; tries < 100; tries++)); do
+      wmctrl -m >/dev/null 2>&1 && return 0
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    sleep 0.5
   done
   fail "openbox did not start"
 }
