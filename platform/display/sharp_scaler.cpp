@@ -79,26 +79,20 @@ SharpScaler::SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int
     m_picture = RECT{left, top, left + width, top + height};
     m_columns = AxisTaps(screenWidth, width);
     m_rows = AxisTaps(screenHeight, height);
-    MakeColumnRuns();
-    // Room for the columns written past the last pixel's own.
-    for (ScaledRow& row : m_scaled) row.pixels.resize(static_cast<size_t>(width + m_mostCopies) + 2);
+    m_sameColumns = width == screenWidth;
+    MakeColumnPairs();
+    for (ScaledRow& row : m_scaled) row.pixels.resize(static_cast<size_t>(width));
 }
 
-void SharpScaler::MakeColumnRuns() {
-    m_sameColumns = static_cast<int>(m_columns.size()) == m_screenWidth;
+void SharpScaler::MakeColumnPairs() {
     if (m_scale < 1) return;
-    m_runs.assign(static_cast<size_t>(m_screenWidth), Run{});
-    for (size_t d = 0; d < m_columns.size(); ++d) {
-        const Taps& t = m_columns[d];
-        Run& run = m_runs[static_cast<size_t>(t.first)];
-        if (run.copies == 0 && run.blendWeight == 0) run.start = static_cast<int32_t>(d);
-        if (t.weight[0] == kFull) ++run.copies;
-        else run.blendWeight = t.weight[0];
+    for (const Taps& t : m_columns) {
+        m_pairFirst.push_back(t.first);
+        m_pairSecond.push_back(t.weight[1] ? t.first + 1 : t.first);
+        for (int channel = 0; channel < 4; ++channel) m_pairWeights.push_back(t.weight[0]);
     }
-    for (Run& run : m_runs) {
-        if (!run.blendWeight) run.blendWeight = kFull;  // no blend: the pixel itself
-        m_mostCopies = std::max(m_mostCopies, static_cast<int>(run.copies));
-    }
+    m_gatherFirst.resize(m_columns.size() + 4);
+    m_gatherSecond.resize(m_columns.size() + 4);
 }
 
 std::vector<SharpScaler::Taps> SharpScaler::AxisTaps(int screenSize, int deviceSize) {
@@ -153,22 +147,38 @@ std::optional<POINT> SharpScaler::ScreenPointOf(int deviceX, int deviceY) const 
                  static_cast<LONG>((2 * y + 1) * m_screenHeight / (2 * h))};
 }
 
-void SharpScaler::ScaleRow(const uint32_t* screenRow, int fromX, int toX, uint32_t* out) const {
-    if (!m_runs.empty()) {
-        // Locals, so that the stores below cannot be taken to change them.
-        const Run* runs = m_runs.data();
-        const int mostCopies = m_mostCopies, lastPixel = m_screenWidth - 1;
-        const int last = m_columns[static_cast<size_t>(toX - 1)].first;
-        for (int i = m_columns[static_cast<size_t>(fromX)].first; i <= last; ++i) {
-            // As many copies as any pixel has, and always the blend: what
-            // lies past this pixel's columns the next pixel writes over, so
-            // the loop has no branch that depends on the pixel.
-            const Run run = runs[i];
-            const uint32_t pixel = screenRow[i];
-            const uint32_t next = screenRow[std::min(i + 1, lastPixel)];
-            uint32_t* __restrict at = out + run.start;
-            for (int c = 0; c < mostCopies; ++c) at[c] = pixel;
-            at[run.copies] = Blend2(pixel, next, run.blendWeight, kFull - run.blendWeight);
+void SharpScaler::ScaleRow(const uint32_t* screenRow, int fromX, int toX, uint32_t* out) {
+    if (!m_pairFirst.empty()) {
+        // Gather the two pixels of every column, then blend them four
+        // columns at a time.
+        uint32_t* a = m_gatherFirst.data();
+        uint32_t* b = m_gatherSecond.data();
+        const int32_t* first = m_pairFirst.data();
+        const int32_t* second = m_pairSecond.data();
+        for (int d = fromX; d < toX; ++d) {
+            a[d] = screenRow[first[d]];
+            b[d] = screenRow[second[d]];
+        }
+        int d = fromX;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(static_cast<short>(kFull));
+        const uint16_t* weights = m_pairWeights.data();
+        for (; d + 4 <= toX; d += 4) {
+            __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + d));
+            __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + d));
+            __m128i wlo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * d));
+            __m128i whi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * d + 8));
+            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wlo),
+                                       _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), _mm_sub_epi16(full, wlo)));
+            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), whi),
+                                       _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), _mm_sub_epi16(full, whi)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + d),
+                             _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+        }
+#endif
+        for (; d < toX; ++d) {
+            const uint32_t w = m_pairWeights[static_cast<size_t>(4 * d)];
+            out[d] = Blend2(a[d], b[d], w, kFull - w);
         }
         return;
     }

@@ -44,23 +44,19 @@ private:
         uint16_t weight[3] = {256, 0, 0};
     };
     static std::vector<Taps> AxisTaps(int screenSize, int deviceSize);
-    void ScaleRow(const uint32_t* screenRow, int fromX, int toX, uint32_t* out) const;
-    // Columns grouped by the screen pixel they start in: so many copies of
-    // it, then at most one blend with the next. Empty when shrinking.
-    void MakeColumnRuns();
+    void ScaleRow(const uint32_t* screenRow, int fromX, int toX, uint32_t* out);
+    // Columns as two screen pixels and the first one's weight, blended four
+    // at a time. Empty when shrinking, where a column may take three.
+    void MakeColumnPairs();
 
     int m_screenWidth, m_screenHeight;
     int m_deviceWidth, m_deviceHeight;
     double m_scale;
     RECT m_picture{};
     std::vector<Taps> m_columns, m_rows;
-    struct Run {
-        int32_t start = 0;      // first device column
-        uint16_t copies = 0;
-        uint16_t blendWeight = 0;  // of this pixel in the column after the copies
-    };
-    std::vector<Run> m_runs;
-    int m_mostCopies = 0;
+    std::vector<int32_t> m_pairFirst, m_pairSecond;
+    std::vector<uint16_t> m_pairWeights;  // the first pixel's, once per channel
+    std::vector<uint32_t> m_gatherFirst, m_gatherSecond;
     bool m_sameColumns = false;  // one device column per screen column
     // Screen rows scaled across, kept while the rows below are drawn.
     struct ScaledRow {

@@ -66,7 +66,6 @@ bool SdlScreen::Open(std::string& why) {
 
 void SdlScreen::Close() {
     m_scaler.reset();
-    m_lastScreen = nullptr;
     m_cursor = nullptr;
     m_events.clear();
     // A lost display connection takes every call with it; the process ends
@@ -158,7 +157,6 @@ bool SdlScreen::FitScaler(SDL_Surface* surface) {
 
 void SdlScreen::Present(const Framebuffer& screen, const RECT& changed) {
     if (NoteGone()) return;
-    m_lastScreen = &screen;
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
     if (!surface || NoteGone()) return;
     const bool whole = FitScaler(surface);

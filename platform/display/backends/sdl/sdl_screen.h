@@ -57,7 +57,6 @@ private:
     SDL_Window* m_window = nullptr;
     std::optional<SharpScaler> m_scaler;
     std::vector<uint32_t> m_staging;  // for a surface that is not 0x00RRGGBB
-    const Framebuffer* m_lastScreen = nullptr;
     bool m_onX11 = false;
     bool m_coverByHand = false;  // no window manager: we size the window
     bool m_fullScreen = false;
