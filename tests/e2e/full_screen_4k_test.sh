@@ -5,16 +5,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
 e2e_init "$@"
-start_xvfb 3840x2160x24
-seed_pages
-picture_on 3840 2160
-
-start_tintwell
-wait_for_window "$TW_PID"
-wait_covering "$WINDOW_ID"
-enter_coloring_scaled
+start_full_screen 3840x2160
 shot=$E2E_OUT/coloring.png
-check_placement "$shot"
 
 # Prints how many pairs of neighbouring blended pixels, and how many blended pixels, the device line
 # WIDTHxHEIGHT+X+Y of the screenshot holds; paper and line are the page's only two colours.

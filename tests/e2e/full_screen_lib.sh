@@ -108,3 +108,17 @@ enter_coloring_scaled() {
   done
   fail "no coloring screen after Enter ($shot)"
 }
+
+# Starts the program on a monitor of $1 (WIDTHxHEIGHT), with a window manager when $2 is "managed", and takes it
+# to the coloring screen: the window covers the monitor and the screenshot coloring.png shows the placement.
+start_full_screen() {
+  start_xvfb "${1}x24"
+  [[ ${2:-} == managed ]] && start_window_manager
+  seed_pages
+  picture_on "${1%x*}" "${1#*x}"
+  start_tintwell
+  wait_for_window "$TW_PID"
+  wait_covering "$WINDOW_ID"
+  enter_coloring_scaled
+  check_placement "$E2E_OUT/coloring.png"
+}

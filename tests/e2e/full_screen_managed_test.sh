@@ -7,16 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
 e2e_init "$@"
 
 size=${TW_MONITOR:-1366x768}
-start_xvfb "${size}x24"
-start_window_manager
-seed_pages
-picture_on "${size%x*}" "${size#*x}"
-
-start_tintwell
-wait_for_window "$TW_PID"
-wait_covering "$WINDOW_ID"
-enter_coloring_scaled
-check_placement "$E2E_OUT/coloring.png"
+start_full_screen "$size" managed
 check_click_fills
 
 wmctrl -c "$E2E_WINDOW_NAME"

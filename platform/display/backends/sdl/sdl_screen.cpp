@@ -18,6 +18,12 @@ namespace platform::sdl {
 
 namespace {
 
+std::string CurrentDriver() { return SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : ""; }
+
+bool ShowsAnything(const std::string& driver) {
+    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
 bool IsScreenFormat(const SDL_PixelFormat* f) {
     return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0x00FF00u && f->Bmask == 0x0000FFu;
 }
@@ -37,8 +43,25 @@ bool SdlScreen::Open(std::string& why) {
         return false;
     }
     // Without a desktop SDL falls back to drivers that show nothing.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+    std::string driver = CurrentDriver();
+    const char* desktop = std::getenv("DISPLAY") ? "x11" : std::getenv("WAYLAND_DISPLAY") ? "wayland" : nullptr;
+    if (!ShowsAnything(driver) && desktop) {
+        // A desktop is there and its driver was passed over, which a busy
+        // display server can cause: ask for it by name, which also says why.
+        std::string failed;
+        for (int attempt = 0; attempt < 3 && !ShowsAnything(driver); ++attempt) {
+            SDL_VideoQuit();
+            if (attempt) SDL_Delay(100);
+            if (SDL_VideoInit(desktop) != 0) failed = SDL_GetError();
+            driver = CurrentDriver();
+        }
+        if (!ShowsAnything(driver)) {
+            why = "cannot open a window on " + std::string(desktop) + ": " + failed;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return false;
+        }
+    }
+    if (!ShowsAnything(driver)) {
         why = "cannot open a window: no X server or Wayland compositor to show it on";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
