@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# How lean the real program is under a private Xvfb at 1024x768, music playing: the time from start to the
+# first drawn intro frame (read back from the X server), the CPU of the whole process during a whole-page fill,
+# then its peak resident memory and its thread count from /proc.
+# usage: tools/bench/footprint.sh BUILD_FOLDER [RUNS]   (the first frame is the median of RUNS starts, 5 unless told)
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
+build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER [RUNS]}")
+runs=${2:-5}
+probe=$build/tools/tw_first_frame_probe
+[[ -x $probe ]] || fail "no $probe (the build makes it where the X11 headers are installed)"
+e2e_init "$build/tintwell17" "$build/bench/footprint"
+start_xvfb 1024x768x24
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+readonly TICKS=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+status_of() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+
+seed_pages
+cp "$build/data/tintwell17.mid" "$E2E_WORK/"
+# The first page blank from edge to edge, so one click fills all of it.
+python3 - "$FIRST_PAGE" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+offset = struct.unpack_from("<I", data, 10)[0]
+data[offset:] = bytes([225]) * (len(data) - offset)
+open(sys.argv[1], "wb").write(data)
+PY
+
+frames=()
+for ((run = 0; run < runs; run++)); do
+  # To a file: the program keeps the probe's output open.
+  (cd "$E2E_WORK" && "$probe" "$E2E_BINARY" >"$E2E_TMP/probe.out" 2>"$E2E_OUT/tintwell-$run.log") ||
+    fail "no first frame: $(cat "$E2E_OUT/tintwell-$run.log")"
+  frames+=("$(sed -n 1p "$E2E_TMP/probe.out")")
+  TW_PID=$(sed -n 2p "$E2E_TMP/probe.out")
+  E2E_PIDS+=("$TW_PID")
+  if ((run < runs - 1)); then
+    kill "$TW_PID"
+    while kill -0 "$TW_PID" 2>/dev/null; do sleep 0.05; done
+  fi
+done
+first_frame=$(printf '%s\n' "${frames[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+
+wait_for_window "$TW_PID"
+xdotool mousemove 512 384
+sleep 1
+xdotool key Return
+sleep 2
+# A whole-page fill lasts about 3.1 s (199 refreshes at 64 a second): CPU over those 3.1 s.
+before=$(cpu_ticks "$TW_PID")
+xdotool click 1
+sleep 3.1
+after=$(cpu_ticks "$TW_PID")
+fill_cpu=$(awk -v t=$((after - before)) -v hz="$TICKS" 'BEGIN { printf "%.0f", 100 * t / hz / 3.1 }')
+sleep 1
+rss_kb=$(status_of "$TW_PID" VmHWM)
+threads=$(status_of "$TW_PID" Threads)
+kill "$TW_PID"
+
+echo "first intro frame ${first_frame} ms after start (median of ${runs}: ${frames[*]})"
+echo "whole-page fill: ${fill_cpu} % of one core"
+echo "peak RSS $((rss_kb / 1024)) MB, ${threads} threads on $(nproc) cores"
