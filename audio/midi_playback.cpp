@@ -9,6 +9,9 @@ namespace {
 // A song shorter than this is not looped: reading it again every few
 // periods would only hammer the disk and the synthesizer.
 constexpr uint32_t kShortestLoopMs = 100;
+// The longest stretch of periods without an event that the timer may sleep
+// through at once.
+constexpr uint32_t kMostQuietPeriods = 250;
 
 // Taking a byte, or a run of them, past the track's data ends the track:
 // playback never reads outside it.
@@ -88,9 +91,32 @@ void MidiSequencer::PlayPeriod(UINT timerId) {
             track.wait = static_cast<float>(track.wait + delta);
         }
     }
-    if (running != 0) return;
+    if (running != 0) {
+        timeQuietPeriods(timerId, QuietPeriods());
+        return;
+    }
     timeKillEvent(timerId);
     if (m_periodsPlayed * m_timerPeriod >= kShortestLoopMs) LoadMidiFile();
+}
+
+uint32_t MidiSequencer::QuietPeriods() const {
+    // The same float steps as the periods to come, so the count is exact.
+    const double advance = Advance();
+    uint32_t quiet = kMostQuietPeriods;
+    for (int index = 0; index < m_song.trackCount && m_song.tracks; ++index) {
+        const MidiTrack& track = m_song.tracks[index];
+        if (track.ended == 1) continue;
+        if (track.armed == 0) return 0;
+        float wait = track.wait;
+        uint32_t periods = 0;
+        while (periods < quiet) {
+            wait = static_cast<float>(wait - advance);
+            if (wait <= 0) break;
+            ++periods;
+        }
+        quiet = periods;
+    }
+    return quiet;
 }
 
 int32_t MidiSequencer::DispatchEvent(MidiTrack& track) {

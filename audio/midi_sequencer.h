@@ -43,6 +43,9 @@ public:
 
 private:
     void PlayPeriod(UINT timerId);
+    // How many of the next periods will send nothing: every track's wait
+    // stays above 0 through them.
+    uint32_t QuietPeriods() const;
     double Advance() const;
 
     // UI thread and timer thread both work on everything below. The timer

@@ -27,3 +27,8 @@ UINT timeSetEvent(UINT delayMs, UINT resolutionMs, LPTIMECALLBACK callback, DWOR
 // when called from inside the timer's own callback, which then finishes its
 // run. MMSYSERR_INVALPARAM for an id that is not a live timer.
 MMRESULT timeKillEvent(UINT timerId);
+// Our own addition, from inside a timer's callback: the next `periods` runs
+// of it will change nothing that can be seen. The timer thread then sleeps
+// through them and makes them up, back to back, right before the run after
+// them, which comes on its deadline as ever: fewer wakeups, the same results.
+void timeQuietPeriods(UINT timerId, UINT periods);

@@ -22,7 +22,8 @@ void InstallTimerDriver(TimerDriver* driver);
 constexpr uint64_t kNoDeadline = UINT64_MAX;
 
 // Runs on the calling thread the callback of every period whose deadline has
-// come by nowUs, earliest first, and returns the earliest deadline left. A
+// come by nowUs, earliest first, and returns the earliest deadline left that
+// must be met (quiet periods, see timeQuietPeriods, need not be). A
 // timer more than maxLateUs behind (the machine was suspended, say) skips
 // the periods it missed instead of running them all at once.
 uint64_t RunDuePeriods(uint64_t nowUs, uint64_t maxLateUs = kNoDeadline);

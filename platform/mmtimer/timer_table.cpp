@@ -21,6 +21,9 @@ struct Timer {
     UINT id;
     uint64_t periodUs;
     uint64_t dueUs;
+    // Until then its callbacks change nothing that can be seen: the thread
+    // may sleep through them and make them up just before this moment.
+    uint64_t quietUntilUs;
     LPTIMECALLBACK callback;
     DWORD_PTR user;
 };
@@ -68,7 +71,9 @@ uint64_t RunDuePeriods(uint64_t nowUs, uint64_t maxLateUs) {
         if (due == table.timers.end() || due->dueUs > nowUs) break;
         const Timer timer = *due;
         due->dueUs += timer.periodUs;
-        if (nowUs - timer.dueUs > maxLateUs) due->dueUs = nowUs + timer.periodUs;
+        // Made-up quiet periods are not late; only what follows them can be.
+        const uint64_t wakeUs = std::max(timer.dueUs, timer.quietUntilUs);
+        if (nowUs > wakeUs && nowUs - wakeUs > maxLateUs) due->dueUs = nowUs + timer.periodUs;
         table.runningId = timer.id;
         table.runningThread = std::this_thread::get_id();
         lock.unlock();
@@ -78,7 +83,7 @@ uint64_t RunDuePeriods(uint64_t nowUs, uint64_t maxLateUs) {
         table.callbackDone.notify_all();
     }
     uint64_t next = kNoDeadline;
-    for (const Timer& timer : table.timers) next = std::min(next, timer.dueUs);
+    for (const Timer& timer : table.timers) next = std::min(next, std::max(timer.dueUs, timer.quietUntilUs));
     return next;
 }
 
@@ -140,7 +145,7 @@ UINT timeSetEvent(UINT delayMs, UINT, LPTIMECALLBACK callback, DWORD_PTR user, U
         } while (id == 0 || std::any_of(table.timers.begin(), table.timers.end(),
                                         [id](const platform::Timer& t) { return t.id == id; }));
         const uint64_t periodUs = uint64_t{delayMs} * 1000;
-        table.timers.push_back(platform::Timer{id, periodUs, table.driver->NowUs() + periodUs, callback, user});
+        table.timers.push_back(platform::Timer{id, periodUs, table.driver->NowUs() + periodUs, 0, callback, user});
     }
     platform::TellDriver();
     return id;
@@ -159,4 +164,12 @@ MMRESULT timeKillEvent(UINT timerId) {
     }
     platform::TellDriver();
     return TIMERR_NOERROR;
+}
+
+void timeQuietPeriods(UINT timerId, UINT periods) {
+    auto& table = Table();
+    std::lock_guard lock(table.lock);
+    auto timer = std::find_if(table.timers.begin(), table.timers.end(),
+                              [timerId](const platform::Timer& t) { return t.id == timerId; });
+    if (timer != table.timers.end()) timer->quietUntilUs = timer->dueUs + uint64_t{periods} * timer->periodUs;
 }

@@ -264,6 +264,66 @@ TEST_F(Sequencer, CloseStopsTheTimerResetsAndClosesTheDevice) {
     EXPECT_EQ(HeadlessMidi().Records().size(), before) << "no period runs after the close";
 }
 
+// The real timer thread sleeps straight to each deadline that must be met,
+// through the periods the sequencer declares quiet; on the virtual clock
+// every period runs on time. Both must send the same messages at the same
+// moments, resets and reloads included, with far fewer wakeups.
+TEST_F(Sequencer, SleepingThroughQuietPeriodsSendsTheSameMessagesAtTheSameTimes) {
+    Bytes remainder = At(0, {0x90, 0x40, 0x40});
+    for (int i = 1; i < 12; ++i) smf::Append(remainder, At(100, {0x40, 0x40}));
+    smf::Append(remainder, At(300, {0xFF, 0x2F, 0x00}));
+    const struct {
+        const char* what;
+        Bytes file;
+    } cases[] = {
+        {"two tracks, looping",
+         smf::File(1, 500, {Events({At(0, {0xC0, 0x05}), At(0, {0x90, 0x3C, 0x64}), At(100, {0x3C, 0x00}),
+                                    At(50, {0xFF, 0x01, 0x02, 'h', 'i'}), At(20, {0xE0, 0x00, 0x40}),
+                                    smf::kEndOfTrack}),
+                            Events({At(30, {0x99, 0x24, 0x50}), At(10, {0x89, 0x24, 0x00}), At(200, {0xFF, 0x2F, 0x00})})})},
+        {"0.96 ticks a period", smf::File(0, 480, {remainder})},
+        {"tempo changes",
+         smf::File(1, 1000, {Events({smf::Tempo(0, 1000000), smf::Tempo(10, 500000), smf::Tempo(300, 2000000),
+                                     smf::kEndOfTrack}),
+                             Events({At(0, {0x90, 0x3C, 0x40}), At(11, {0x3E, 0x40}), At(400, {0x3E, 0x00}),
+                                     smf::kEndOfTrack})})},
+        {"division 0", smf::File(0, 0, {Events({At(0, {0x90, 0x3C, 0x40}), At(1, {0x3E, 0x40}), smf::kEndOfTrack})})},
+    };
+    constexpr uint32_t kMs = 1500;
+    struct Seen {
+        Kind kind;
+        DWORD message;
+        uint64_t afterMs;
+        bool operator==(const Seen&) const = default;
+    };
+    auto record = [](uint64_t start) {
+        std::vector<Seen> seen;
+        for (const MidiRecord& r : HeadlessMidi().Records()) seen.push_back({r.kind, r.message, r.timeMs - start});
+        return seen;
+    };
+    for (const auto& c : cases) {
+        platform::headless::TheVirtualClock().Set(kStartMs);
+        uint64_t t = Play(c.file);
+        RunTimersFor(kMs);
+        const std::vector<Seen> everyPeriod = record(t);
+        m_sequencer.CloseDevice();
+
+        platform::headless::TheVirtualClock().Set(kStartMs);
+        t = Play(c.file);
+        const uint64_t endUs = (t + kMs) * 1000;
+        int wakeups = 0;
+        for (;;) {
+            const uint64_t next = platform::RunDuePeriods(Now() * 1000);
+            if (next > endUs) break;
+            if (next > Now() * 1000) platform::headless::TheVirtualClock().Set(next / 1000);
+            ++wakeups;
+        }
+        EXPECT_EQ(record(t), everyPeriod) << c.what;
+        EXPECT_LT(wakeups, static_cast<int>(kMs / 4)) << c.what;
+        m_sequencer.CloseDevice();
+    }
+}
+
 // Songs that the reader accepts but that would stall, race or read past
 // their data.
 TEST_F(Sequencer, PlaysSongsAtTheEdgesSafely) {

@@ -24,6 +24,8 @@ struct Probe {
     std::vector<UINT> ids;
     size_t killOnRun = 0;
     MMRESULT killResult = 0;
+    size_t quietOnRun = 0;  // on this run it declares `quiet` quiet periods
+    UINT quiet = 0;
     std::atomic<bool> inside{false};
     std::atomic<bool> release{false};
     std::atomic<bool> finished{false};
@@ -34,6 +36,7 @@ void Record(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
     probe->runsAtMs.push_back(TheVirtualClock().NowMs());
     probe->ids.push_back(id);
     if (probe->runsAtMs.size() == probe->killOnRun) probe->killResult = timeKillEvent(id);
+    if (probe->runsAtMs.size() == probe->quietOnRun) timeQuietPeriods(id, probe->quiet);
 }
 
 void Block(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
@@ -105,6 +108,29 @@ TEST_F(MultimediaTimer, ATimerFarBehindSkipsThePeriodsItMissed) {
     const uint64_t next = platform::RunDuePeriods(now, 100000);
     EXPECT_EQ(probe.runsAtMs.size(), 1u);
     EXPECT_EQ(next, now + 2000);
+}
+
+// The real timer thread sleeps until the deadline that RunDuePeriods gives.
+TEST_F(MultimediaTimer, QuietPeriodsAreSleptThroughAndMadeUpBeforeTheNextRun) {
+    Probe probe;
+    probe.quietOnRun = 2;
+    probe.quiet = 5;
+    timeSetEvent(2, 0, Record, User(probe), TIME_PERIODIC);
+    EXPECT_EQ(platform::RunDuePeriods(5002 * 1000, 100000), 5004u * 1000);
+    // Run 2 at 5004 declares runs 3 to 7 quiet: the next deadline to meet is run 8's.
+    EXPECT_EQ(platform::RunDuePeriods(5004 * 1000, 100000), 5016u * 1000);
+    EXPECT_EQ(probe.runsAtMs.size(), 2u);
+    // Woken by another timer in between, the quiet runs due by then may run.
+    EXPECT_EQ(platform::RunDuePeriods(5007 * 1000, 100000), 5016u * 1000);
+    EXPECT_EQ(probe.runsAtMs.size(), 3u);
+    // At run 8's deadline the rest of them run first, none dropped as late.
+    TheVirtualClock().Set(5016);
+    EXPECT_EQ(platform::RunDuePeriods(5016 * 1000, 1000), 5018u * 1000);
+    EXPECT_EQ(probe.runsAtMs.size(), 8u);
+    // Zero quiet periods: every deadline counts again.
+    probe.quietOnRun = 9;
+    probe.quiet = 0;
+    EXPECT_EQ(platform::RunDuePeriods(5018 * 1000, 1000), 5020u * 1000);
 }
 
 TEST_F(MultimediaTimer, AKillFromAnotherThreadWaitsForTheRunningCallback) {

@@ -4,9 +4,11 @@
 #include "platform/midi/backends/sdl/fluid_synth_device.h"
 
 #include <fluidsynth.h>
+#include <omp.h>
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -25,6 +27,8 @@ constexpr char kProductName[] = "FluidSynth GM Synthesizer";
 constexpr double kGain = 0.8;
 constexpr int kPolyphony = 96;
 constexpr int kChannels = 16;
+// Below this (-120 dB) a block counts as silence: the reverb's tail is over.
+constexpr float kSilence = 1e-6f;
 // Debian's alternatives for the default General MIDI soundfont.
 constexpr const char* kDebianSoundFonts[] = {"/usr/share/sounds/sf3/default-GM.sf3",
                                              "/usr/share/sounds/sf2/default-GM.sf2"};
@@ -85,10 +89,22 @@ public:
     }
 
     void Mix(float* mix, int frames, uint64_t dueUs) override {
-        m_queue.TakeDue(dueUs, [this](DWORD message) { Apply(message); });
+        bool applied = false;
+        m_queue.TakeDue(dueUs, [&](DWORD message) {
+            Apply(message);
+            applied = true;
+        });
+        // With no voice left and its last block silent the synthesizer would
+        // only render silence; any message wakes it in this very block.
+        if (m_silent && !applied) return;
         fluid_synth_write_float(m_synth, frames, m_block.data(), 0, 2, m_block.data(), 1, 2);
         const float volume = audio::Volume(audio::Sounds::Music);
-        for (int i = 0; i < frames * audio::kChannels; ++i) mix[i] += volume * m_block[i];
+        bool audible = false;
+        for (int i = 0; i < frames * audio::kChannels; ++i) {
+            mix[i] += volume * m_block[i];
+            audible = audible || std::fabs(m_block[i]) > kSilence;
+        }
+        m_silent = !audible && fluid_synth_get_active_voice_count(m_synth) == 0;
     }
 
 private:
@@ -112,6 +128,9 @@ private:
             return false;
         }
         m_synth = new_fluid_synth(m_settings);
+        // The soundfont loads on this thread alone: a pool of one thread a
+        // core would stay idle for the whole run, and the load is no slower.
+        omp_set_num_threads(1);
         if (!m_synth || fluid_synth_sfload(m_synth, soundFont.c_str(), 1) == FLUID_FAILED) {
             TellGrownUpOnce("soundfont", "music: the soundfont " + soundFont + " cannot be loaded: no music");
             FreeSynth();
@@ -157,6 +176,7 @@ private:
     fluid_synth_t* m_synth = nullptr;
     int m_rate = 0;
     bool m_attached = false;
+    bool m_silent = false;  // audio thread only
     TimedMidiQueue m_queue;
     std::array<float, audio::kBlockFrames * audio::kChannels> m_block{};
 };
