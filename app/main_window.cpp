@@ -50,6 +50,8 @@ HWND CreateMainWindow(HINSTANCE instance, int show) {
     }
     ShowWindow(window, show);
     StartLock(window);
+    // The intro is painted now, before the music's device and song load.
+    UpdateWindow(window);
     return window;
 }
 

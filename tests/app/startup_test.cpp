@@ -41,6 +41,23 @@ TEST_F(StartUp, RefusedFullScreenStillGivesTheWindowAtTheTopLeft) {
     EXPECT_EQ(r.bottom - r.top, 768);
 }
 
+// The music's device reset and its pauses come after the first frame.
+TEST_F(StartUp, TheIntroIsOnTheScreenBeforeTheMusicStarts) {
+    int presentsAtFirstPause = -1;
+    RECT presented{};
+    Clock().SetSleepObserver([&](uint32_t) {
+        if (presentsAtFirstPause >= 0) return;
+        presentsAtFirstPause = Screen().PresentCount();
+        presented = Screen().LastPresented();
+    });
+    Start();
+    EXPECT_GT(presentsAtFirstPause, 0);
+    EXPECT_EQ(presented.left, 0);
+    EXPECT_EQ(presented.top, 0);
+    EXPECT_EQ(presented.right, 1024);
+    EXPECT_EQ(presented.bottom, 768);
+}
+
 TEST_F(StartUp, NoDisplayEndsWithCodeOne) {
     Screen().RefuseOpen(true);
     Start();
