@@ -1,5 +1,7 @@
 // Drawing the page: one transfer of the whole image, 1:1 at (90, 90), in the
 // page's own colours.
+#include <vector>
+
 #include "diag/log.h"
 #include "page/load_pages.h"
 #include "platform/ui/ui.h"
@@ -19,6 +21,21 @@ int32_t LoadPages::DrawPicDib(HDC dc) {
 
 int32_t LoadPages::RedrawPicDib(HWND window) {
     HDC dc = GetDC(window);
+    const int32_t drawn = DrawPicDib(dc);
+    ReleaseDC(window, dc);
+    return drawn;
+}
+
+int32_t LoadPages::RedrawPicDibParts(HWND window, const std::vector<RECT>& parts) {
+    // Nothing changed: the whole page, so that every refresh still reaches
+    // the screen.
+    if (parts.empty()) return RedrawPicDib(window);
+    HDC dc = GetDC(window);
+    std::vector<RECT> onWindow;
+    onWindow.reserve(parts.size());
+    for (const RECT& r : parts)
+        onWindow.push_back(RECT{r.left + kPageOrigin, r.top + kPageOrigin, r.right + kPageOrigin, r.bottom + kPageOrigin});
+    IntersectClipRects(dc, onWindow.data(), static_cast<int>(onWindow.size()));
     const int32_t drawn = DrawPicDib(dc);
     ReleaseDC(window, dc);
     return drawn;

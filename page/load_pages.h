@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/types.h"
@@ -60,6 +61,10 @@ public:
     int32_t DrawPicDib(HDC dc);
     // DrawPicDib straight onto the window, outside its paint cycle.
     int32_t RedrawPicDib(HWND window);
+    // The same, limited to `parts` of the page (page coordinates): what a
+    // wave changed since the screen last showed the page; the whole page when
+    // there are none.
+    int32_t RedrawPicDibParts(HWND window, const std::vector<RECT>& parts);
 
     // 1 when a fill may start at page point (x, y): on the page, not outline
     // and not already `colour`.

@@ -26,15 +26,21 @@ void RestoreCursorAndFocus(HWND window) {
     SetFocus(window);
 }
 
-void PumpOneMessage() {
+bool PumpOneMessage() {
     MSG msg;
-    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return;
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
     if (msg.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
+        return false;
     }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
+    return true;
+}
+
+void PumpWaitingMessages(int most) {
+    for (int i = 0; i < most && PumpOneMessage(); ++i) {
+    }
 }
 
 uint32_t WaitForNextTick(uint32_t lastFrame) {

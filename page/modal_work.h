@@ -14,9 +14,12 @@ void EndModalWork(HWND window);
 // A mouse move at the pointer's place, so the cursor fits it; focus back.
 void RestoreCursorAndFocus(HWND window);
 
-// Handles one waiting message of the thread, if any. A quit request is put
-// back for the main loop rather than swallowed here.
-void PumpOneMessage();
+// Handles one waiting message of the thread, if any; false when there was
+// none. A quit request is put back for the main loop rather than swallowed
+// here, and counts as none.
+bool PumpOneMessage();
+// Handles up to `most` waiting messages: the pump of as many steps of a wave.
+void PumpWaitingMessages(int most);
 // Waits until GetTickCount differs from `lastFrame` and returns it: one
 // refresh per tick at most. Sleeps a millisecond at a time rather than
 // spinning.

@@ -5,6 +5,7 @@
 #include "audio/no_repeat_picker.h"
 #include "audio/sound_bank.h"
 #include "diag/log.h"
+#include "page/changed_tiles.h"
 #include "page/load_pages.h"
 #include "page/modal_work.h"
 #include "page/point_queue.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr int32_t kBatchLimit = 2500;  // a refresh after every 2,501 points
+// The queue is looked at once every so many points, and as many waiting
+// messages handled then: a look per point cost more than the wave itself.
+constexpr int32_t kPumpEvery = 64;
 constexpr uint32_t kLoopDelayMs = 450;
 
 }  // namespace
@@ -42,6 +46,7 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
     int32_t batch = 0;
 
     PointQueue queue(x, y);
+    ChangedTiles changed(w, h);
     // When a node cannot be had the wave stops where it is: what was painted
     // stays painted and is shown, and the window comes back as usual.
     bool outOfMemory = false;
@@ -53,6 +58,7 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
             return;
         }
         pixel = static_cast<BYTE>(colour);
+        changed.Mark(nx, ny);
     };
     while (!queue.Empty() && !outOfMemory) {
         const int32_t px = queue.FrontX();
@@ -70,9 +76,9 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
                 PlayLooped(SOUND_FILL_LOOP);
                 loopStarted = true;
             }
-            RedrawPicDib(window);
+            RedrawPicDibParts(window, changed.Take());
         }
-        PumpOneMessage();
+        if (batch % kPumpEvery == 0) PumpWaitingMessages(kPumpEvery);
     }
     if (outOfMemory) LogMessage("LoadPages::FillDIBLocation out of memory");
     RedrawPicDib(window);

@@ -99,6 +99,16 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
                   int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage,
                   DWORD rop);
 
+// What a clip is made of after a change.
+constexpr int ERROR = 0;
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+constexpr int COMPLEXREGION = 3;
+// Our own addition: narrows the DC's clip to its parts inside any of `rects`
+// (logical coordinates, disjoint), as selecting a region of them with
+// RGN_AND would. ERROR for a printer DC.
+int IntersectClipRects(HDC dc, const RECT* rects, int count);
+
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 // Both give CLR_INVALID outside the DC's clip; SetPixel returns the colour set.
 COLORREF GetPixel(HDC dc, int x, int y);

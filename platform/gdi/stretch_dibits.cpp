@@ -98,8 +98,10 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
     const int visibleWidth = visible.right - visible.left;
     const int visibleHeight = visible.bottom - visible.top;
     auto sourceColumn = [&](int i) { return srcX + (visible.left + i - left) * srcWidth / destWidth; };
+    const bool rowsOneToOne = destHeight == srcHeight;
     auto sourceRow = [&](int i) {
-        return int64_t{srcY} + srcHeight - 1 - (visible.top + i - top) * srcHeight / destHeight;
+        const int64_t down = visible.top + i - top;
+        return int64_t{srcY} + srcHeight - 1 - (rowsOneToOne ? down : down * srcHeight / destHeight);
     };
     const auto [firstColumn, endColumn] = InsideRun(visibleWidth, [&](int i) {
         const int64_t column = sourceColumn(i);

@@ -1,0 +1,42 @@
+// Narrowing a DC's clip to a set of rectangles, so that one drawing call
+// touches only the parts of the screen that changed.
+#include <vector>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/painting.h"
+
+int IntersectClipRects(HDC dc, const RECT* rects, int count) {
+    if (!platform::gdi::IsLiveDC(dc) || dc->kind == DeviceContext::Kind::Printer || count < 0 ||
+        (count > 0 && !rects)) {
+        return ERROR;
+    }
+    std::vector<RECT> wanted;
+    wanted.reserve(static_cast<size_t>(count));
+    RECT bounds{};
+    for (int i = 0; i < count; ++i) {
+        const RECT& r = rects[i];
+        const RECT at = platform::gdi::SurfaceRectOf(dc, r.left, r.top, int64_t{r.right} - r.left,
+                                                     int64_t{r.bottom} - r.top);
+        if (platform::IsEmpty(at)) continue;
+        wanted.push_back(at);
+        bounds = platform::Union(bounds, at);
+    }
+    // Through the bounds first: a window's clip has a piece for every child
+    // window, the wanted set one for every changed spot.
+    std::vector<RECT> near;
+    for (const RECT& clip : dc->clip) {
+        const RECT piece = platform::Intersect(clip, bounds);
+        if (!platform::IsEmpty(piece)) near.push_back(piece);
+    }
+    std::vector<RECT> clip;
+    for (const RECT& c : near) {
+        for (const RECT& w : wanted) {
+            const RECT piece = platform::Intersect(c, w);
+            if (!platform::IsEmpty(piece)) clip.push_back(piece);
+        }
+    }
+    dc->clip.swap(clip);
+    if (dc->clip.empty()) return NULLREGION;
+    return dc->clip.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
