@@ -281,6 +281,34 @@ TEST(StretchDIBits, ClipsToTheSurfaceTheClipListAndTheDib) {
     }
 }
 
+// A window's clip with a hole (a child window), an origin, and wanted
+// rectangles in logical coordinates: drawing then reaches only the parts
+// inside both, and each part is reported as drawn.
+TEST(IntersectClipRects, DrawingReachesOnlyTheWantedPartsOfTheClip) {
+    const Dib dib(8, 6);
+    Screen screen(10, 8, {{1, 1, 10, 3}, {1, 3, 4, 8}, {6, 3, 10, 8}}, POINT{1, 1});
+    const std::vector<RECT> wanted{{0, 0, 2, 2}, {2, 3, 8, 4}, {7, 5, 20, 20}, {5, 5, 5, 9}};
+    ASSERT_EQ(IntersectClipRects(screen.dc, wanted.data(), static_cast<int>(wanted.size())), COMPLEXREGION);
+    EXPECT_EQ(Stretch(screen.dc, 0, 0, 8, 6, 0, 0, 8, 6, dib), 6);
+    const std::vector<RECT> clip{{1, 1, 10, 3}, {1, 3, 4, 8}, {6, 3, 10, 8}};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const LONG lx = x - 1, ly = y - 1;
+            const bool inWanted = InAny({wanted.begin(), wanted.begin() + 3}, lx, ly);
+            const bool drawn = inWanted && InAny(clip, x, y) && lx < 8 && ly < 6;
+            EXPECT_EQ(screen.pixels.At(x, y), drawn ? dib.ColourAt(lx, ly) : kBackground) << x << "," << y;
+        }
+    }
+    EXPECT_FALSE(screen.reported.empty());
+
+    Screen other(4, 4);
+    const RECT outside{5, 5, 6, 6};
+    EXPECT_EQ(IntersectClipRects(other.dc, &outside, 1), NULLREGION);
+    EXPECT_EQ(Stretch(other.dc, 0, 0, 4, 4, 0, 0, 4, 4, Dib(4, 4)), 4);
+    EXPECT_TRUE(other.reported.empty()) << "an empty clip draws nothing";
+    EXPECT_EQ(IntersectClipRects(nullptr, &outside, 1), ERROR);
+}
+
 TEST(StretchDIBits, RefusesWhatItCannotDrawWithInvalidParameter) {
     struct Case {
         const char* name;
