@@ -47,11 +47,10 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
 
     PointQueue queue(x, y);
     ChangedTiles changed(w, h);
-    // When a node cannot be had the wave stops where it is: what was painted
+    // When the queue cannot grow the wave stops where it is: what was painted
     // stays painted and is shown, and the window comes back as usual.
     bool outOfMemory = false;
-    auto visit = [&](int32_t nx, int32_t ny) {
-        BYTE& pixel = m_lpDib[static_cast<size_t>(w) * (h - 1 - ny) + nx];
+    auto visit = [&](int32_t nx, int32_t ny, BYTE& pixel) {
         if (pixel == 0 || pixel == colour || outOfMemory) return;
         if (!queue.Push(nx, ny)) {
             outOfMemory = true;
@@ -63,10 +62,12 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
     while (!queue.Empty() && !outOfMemory) {
         const int32_t px = queue.FrontX();
         const int32_t py = queue.FrontY();
-        if (py - 1 >= 0) visit(px, py - 1);
-        if (py + 1 < h) visit(px, py + 1);
-        if (px - 1 >= 0) visit(px - 1, py);
-        if (px + 1 < w) visit(px + 1, py);
+        // Rows are stored bottom first: the row above lies after this one.
+        BYTE* at = &m_lpDib[static_cast<size_t>(w) * (h - 1 - py) + px];
+        if (py - 1 >= 0) visit(px, py - 1, at[w]);
+        if (py + 1 < h) visit(px, py + 1, at[-w]);
+        if (px - 1 >= 0) visit(px - 1, py, at[-1]);
+        if (px + 1 < w) visit(px + 1, py, at[1]);
         queue.Pop();
 
         if (++batch > kBatchLimit) {

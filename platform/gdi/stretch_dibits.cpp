@@ -97,7 +97,11 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
     // bottom of the source rectangle, so the first dest row takes its top.
     const int visibleWidth = visible.right - visible.left;
     const int visibleHeight = visible.bottom - visible.top;
-    auto sourceColumn = [&](int i) { return srcX + (visible.left + i - left) * srcWidth / destWidth; };
+    const bool columnsOneToOne = destWidth == srcWidth;
+    auto sourceColumn = [&](int i) {
+        const int64_t across = visible.left + i - left;
+        return srcX + (columnsOneToOne ? across : across * srcWidth / destWidth);
+    };
     const bool rowsOneToOne = destHeight == srcHeight;
     auto sourceRow = [&](int i) {
         const int64_t down = visible.top + i - top;
@@ -119,7 +123,6 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
     }
     const RECT area{visible.left + firstColumn, visible.top + firstRow, visible.left + endColumn,
                     visible.top + endRow};
-    const bool oneToOne = destWidth == srcWidth;
     const auto* dib = static_cast<const BYTE*>(bits);
 
     platform::gdi::PaintClipped(dc, area, [&](const RECT& piece) {
@@ -128,7 +131,7 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
         for (LONG y = piece.top; y < piece.bottom; ++y) {
             const BYTE* row = dib + sourceRow(y - visible.top) * stride;
             uint32_t* out = &to.At(piece.left, y);
-            if (oneToOne) {
+            if (columnsOneToOne) {
                 const BYTE* in = row + columnOf[0];
                 for (int i = 0; i < count; ++i) out[i] = palette[in[i]];
             } else {
