@@ -92,7 +92,13 @@ void MidiSequencer::PlayPeriod(UINT timerId) {
         }
     }
     if (running != 0) {
-        timeQuietPeriods(timerId, QuietPeriods());
+        // The timer already knows of the quiet periods it is making up.
+        if (m_quietLeft > 0) {
+            --m_quietLeft;
+        } else {
+            m_quietLeft = QuietPeriods();
+            timeQuietPeriods(timerId, m_quietLeft);
+        }
         return;
     }
     timeKillEvent(timerId);

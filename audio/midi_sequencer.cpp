@@ -113,6 +113,7 @@ void MidiSequencer::Rewind() {
         track.wait = 0;
     }
     m_periodsPlayed = 0;
+    m_quietLeft = 0;
 }
 
 void MidiSequencer::Reset() {
@@ -126,6 +127,7 @@ void MidiSequencer::Reset() {
     m_deviceId = 0;
     m_songPath.clear();
     m_periodsPlayed = 0;
+    m_quietLeft = 0;
 }
 
 int32_t MidiSequencer::DeviceId() {

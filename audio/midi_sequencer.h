@@ -66,4 +66,6 @@ private:
     std::string m_songPath;
     // Periods since the song last started.
     uint32_t m_periodsPlayed = 0;
+    // Of the quiet periods last declared to the timer, those still to come.
+    uint32_t m_quietLeft = 0;
 };
