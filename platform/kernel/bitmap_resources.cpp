@@ -49,7 +49,8 @@ HBITMAP LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, U
     }
     HRSRC resource = FindResourceA(instance, name, RT_BITMAP);
     if (!resource) return nullptr;
-    const auto* data = static_cast<const uint8_t*>(LockResource(LoadResource(instance, resource)));
+    std::vector<uint8_t> scratch;
+    const uint8_t* data = platform::ResourceData(resource, scratch);
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
     if (!PixelsOfDib(data, SizeofResource(instance, resource), width, height, pixels)) {

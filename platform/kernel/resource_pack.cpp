@@ -1,6 +1,8 @@
 // FindResourceA, LoadResource, LockResource and SizeofResource over the
 // resource pack the program file carries.
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resource_pack_format.h"
 #include "platform/kernel/resources.h"
+#include "platform/kernel/run_length_dib.h"
 
 // One entry of the installed pack, its key and bytes checked against the pack.
 struct ResourceRecord {
@@ -15,8 +18,10 @@ struct ResourceRecord {
     std::string_view typeName;
     uint32_t id;
     std::string_view name;
-    const uint8_t* data;
-    uint32_t size;
+    const uint8_t* data;    // as stored in the pack
+    uint32_t storedSize;
+    uint32_t encoding;
+    uint32_t size;          // the resource's own size
 };
 
 namespace {
@@ -43,8 +48,14 @@ bool RecordFrom(const platform::ResourcePack& pack, const platform::pack::Entry&
     if ((out.id == 0) == out.name.empty() || out.id > 0xFFFF) return false;
     if (!platform::FitsIn(pack.size, entry.dataOffset, entry.dataLength)) return false;
     out.data = pack.data + entry.dataOffset;
-    out.size = entry.dataLength;
-    return true;
+    out.storedSize = entry.dataLength;
+    out.encoding = entry.encoding;
+    if (entry.encoding == platform::pack::kStoredAsIs) {
+        out.size = entry.dataLength;
+        return true;
+    }
+    out.size = entry.decodedLength;
+    return entry.encoding == platform::pack::kRunLengthDib;
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -78,13 +89,36 @@ const ResourceRecord* Installed(const void* handle) {
     return record;
 }
 
+// Unpacked resources that have been locked: kept for the whole run, as a
+// locked resource's bytes are.
+std::map<const ResourceRecord*, std::vector<uint8_t>>& Unpacked() {
+    static std::map<const ResourceRecord*, std::vector<uint8_t>> unpacked;
+    return unpacked;
+}
+std::mutex& UnpackedLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 namespace platform {
 
+const uint8_t* ResourceData(HRSRC resource, std::vector<uint8_t>& scratch) {
+    const ResourceRecord* record = Installed(resource);
+    if (!record) return nullptr;
+    if (record->encoding == pack::kStoredAsIs) return record->data;
+    if (!pack::UnpackRunLengthDib(record->data, record->storedSize, record->size, scratch)) return nullptr;
+    return scratch.data();
+}
+
 size_t InstallModuleResources(const ResourcePack& pack) {
     auto& records = Records();
     records.clear();
+    {
+        std::lock_guard lock(UnpackedLock());
+        Unpacked().clear();
+    }
     pack::Header header;
     if (!ReadAt(pack.data, pack.size, 0, header)) return 0;
     if (std::string_view(header.magic, 4) != std::string_view(pack::kMagic, 4) ||
@@ -131,7 +165,15 @@ HGLOBAL LoadResource(HMODULE module, HRSRC resource) {
 LPVOID LockResource(HGLOBAL resource) {
     const ResourceRecord* record = Installed(resource);
     if (!record) return nullptr;
-    return const_cast<uint8_t*>(record->data);
+    if (record->encoding == platform::pack::kStoredAsIs) return const_cast<uint8_t*>(record->data);
+    std::lock_guard lock(UnpackedLock());
+    auto [at, added] = Unpacked().try_emplace(record);
+    if (added && !platform::pack::UnpackRunLengthDib(record->data, record->storedSize, record->size, at->second)) {
+        Unpacked().erase(at);
+        SetLastError(ERROR_INVALID_DATA);
+        return nullptr;
+    }
+    return at->second.data();
 }
 
 DWORD SizeofResource(HMODULE module, HRSRC resource) {

@@ -10,7 +10,7 @@ namespace platform::pack {
 static_assert(std::endian::native == std::endian::little, "the pack is read in place as little-endian");
 
 constexpr char kMagic[4] = {'T', 'W', 'R', 'P'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 // Every entry's data starts on this boundary, so a locked resource can be
 // read in place.
 constexpr uint32_t kDataAlignment = 8;
@@ -35,8 +35,16 @@ struct Entry {
     uint32_t nameOffset;
     uint32_t nameLength;
     uint32_t dataOffset;
-    uint32_t dataLength;
+    uint32_t dataLength;     // the bytes stored in the pack
+    uint32_t encoding;       // how they are stored: kStoredAsIs or kRunLengthDib
+    uint32_t decodedLength;  // the resource's own length; only when encoded
 };
-static_assert(sizeof(Entry) == 32);
+static_assert(sizeof(Entry) == 40);
+
+constexpr uint32_t kStoredAsIs = 0;
+// A 24-bit DIB whose info header is stored as it is and whose rows, each
+// padded with zeros to four bytes, are runs of pixels: a count byte c, then
+// either one pixel for c - 127 copies (c >= 128) or c + 1 pixels as they are.
+constexpr uint32_t kRunLengthDib = 1;
 
 }  // namespace platform::pack

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/win/types.h"
 
@@ -34,6 +35,11 @@ struct ResourcePack {
 // is wrong gives no resources at all. Returns how many entries can be found.
 // The bytes must outlive every handle and pointer handed out from them.
 size_t InstallModuleResources(const ResourcePack& pack);
+
+// A resource's bytes for one use: in place when the pack holds them as they
+// are, else unpacked into `scratch`, so that loading a bitmap keeps no copy.
+// Null for a handle that is not a resource or bytes that do not unpack.
+const uint8_t* ResourceData(HRSRC resource, std::vector<uint8_t>& scratch);
 
 }  // namespace platform
 

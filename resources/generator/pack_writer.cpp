@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/kernel/resource_pack_format.h"
+#include "platform/kernel/run_length_dib.h"
 
 ResourceKey ResourceKey::Named(const std::string& name) {
     ResourceKey key;
@@ -23,6 +24,8 @@ void PackWriter::Add(const ResourceKey& type, const ResourceKey& name, std::vect
 }
 
 namespace {
+
+constexpr uint32_t kBitmapType = 2;
 
 template <typename T>
 void Put(std::vector<uint8_t>& out, size_t at, const T& value) {
@@ -52,8 +55,16 @@ std::vector<uint8_t> PackWriter::Bytes() const {
         entry.id = item.name.id;
         entry.nameLength = static_cast<uint32_t>(item.name.name.size());
         entry.nameOffset = Append(out, item.name.name.data(), item.name.name.size(), 1);
-        entry.dataLength = static_cast<uint32_t>(item.data.size());
-        entry.dataOffset = Append(out, item.data.data(), item.data.size(), platform::pack::kDataAlignment);
+        // Bitmaps go in as runs of pixels where that is smaller: most of
+        // their pixels repeat the one before.
+        std::vector<uint8_t> runs;
+        if (item.type.id == kBitmapType) runs = platform::pack::RunLengthDib(item.data);
+        const bool packed = !runs.empty() && runs.size() < item.data.size();
+        const std::vector<uint8_t>& stored = packed ? runs : item.data;
+        entry.encoding = packed ? platform::pack::kRunLengthDib : platform::pack::kStoredAsIs;
+        entry.decodedLength = packed ? static_cast<uint32_t>(item.data.size()) : 0;
+        entry.dataLength = static_cast<uint32_t>(stored.size());
+        entry.dataOffset = Append(out, stored.data(), stored.size(), platform::pack::kDataAlignment);
         entries.push_back(entry);
     }
     Header header{};

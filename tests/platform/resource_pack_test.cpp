@@ -11,6 +11,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resource_pack_format.h"
 #include "platform/kernel/resources.h"
+#include "platform/kernel/run_length_dib.h"
 #include "platform/ui/ui.h"
 #include "resources/resource_pack.h"
 
@@ -264,6 +265,107 @@ TEST_F(ResourcePack, ABitmapWhoseBytesAreNotA24BitDibGivesNone) {
         ASSERT_EQ(Install(pack.Bytes()), 1u);
         EXPECT_EQ(LoadImageA(Module(), MAKEINTRESOURCEA(5), IMAGE_BITMAP, 0, 0, 0), nullptr);
         EXPECT_EQ(GetLastError(), ERROR_INVALID_DATA);
+    }
+}
+
+// A bitmap with flat stretches, a few pixels apart, and rows with padding.
+std::vector<uint8_t> Banded(int w, int h) {
+    std::vector<uint8_t> dib = Dib(w, h);
+    const size_t stride = (static_cast<size_t>(w) * 3 + 3) / 4 * 4;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x / 3 + y) % 4 != 0) std::memset(dib.data() + 40 + stride * y + 3 * x, 0x5A, 3);
+    return dib;
+}
+
+// One colour all over: runs alone.
+std::vector<uint8_t> Flat(int w, int h) {
+    std::vector<uint8_t> dib = Dib(w, h);
+    const size_t stride = (static_cast<size_t>(w) * 3 + 3) / 4 * 4;
+    for (int y = 0; y < h; ++y) std::memset(dib.data() + 40 + stride * y, 0x11, static_cast<size_t>(w) * 3);
+    return dib;
+}
+
+// Installs one bitmap stored as runs, named "RUNS".
+std::vector<uint8_t> RunsPack(const std::vector<uint8_t>& runs, uint32_t decodedLength) {
+    TestPack pack;
+    pack.Add(2, "", 0, "RUNS", runs);
+    std::vector<uint8_t> bytes = pack.Bytes();
+    Entry e = EntryAt(bytes, 0);
+    e.encoding = platform::pack::kRunLengthDib;
+    e.decodedLength = decodedLength;
+    SetEntry(bytes, 0, e);
+    return bytes;
+}
+
+// The generator stores bitmaps as runs of pixels; locked, they are the DIB
+// byte for byte, and LoadImage makes the same bitmap from them.
+TEST_F(ResourcePack, BitmapsStoredAsRunsComeBackByteForByte) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> dib;
+    } cases[] = {
+        {"one pixel", Dib(1, 1)},
+        {"every pixel different, rows padded", Dib(5, 3)},
+        {"literal stretches longer than a count", Dib(200, 2)},
+        {"runs longer than a count", Flat(300, 2)},
+        {"runs and literals mixed", Banded(301, 7)},
+    };
+    for (const auto& c : cases) {
+        const std::vector<uint8_t>& dib = c.dib;
+        const std::vector<uint8_t> runs = platform::pack::RunLengthDib(dib);
+        ASSERT_FALSE(runs.empty()) << c.what;
+        ASSERT_EQ(Install(RunsPack(runs, static_cast<uint32_t>(dib.size()))), 1u) << c.what;
+        HRSRC resource = FindResourceA(Module(), "Runs", RT_BITMAP);
+        ASSERT_NE(resource, nullptr) << c.what;
+        EXPECT_EQ(SizeofResource(Module(), resource), dib.size()) << c.what;
+        const auto* locked = static_cast<const uint8_t*>(LockResource(LoadResource(Module(), resource)));
+        ASSERT_NE(locked, nullptr) << c.what;
+        EXPECT_EQ(std::vector<uint8_t>(locked, locked + dib.size()), dib) << c.what;
+
+        HBITMAP fromRuns = LoadImageA(Module(), "Runs", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+        TestPack plain;
+        plain.Add(2, "", 0, "RUNS", dib);
+        ASSERT_EQ(Install(plain.Bytes()), 1u);
+        HBITMAP fromDib = LoadImageA(Module(), "Runs", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+        ASSERT_NE(fromRuns, nullptr) << c.what;
+        ASSERT_NE(fromDib, nullptr) << c.what;
+        EXPECT_EQ(platform::gdi::BitmapSurface(fromRuns)->pixels, platform::gdi::BitmapSurface(fromDib)->pixels)
+            << c.what;
+        DeleteObject(fromRuns);
+        DeleteObject(fromDib);
+    }
+    std::vector<uint8_t> padded = Dib(5, 1);
+    padded.back() = 1;
+    EXPECT_TRUE(platform::pack::RunLengthDib(padded).empty()) << "padding that is not zero stays as it is";
+}
+
+TEST_F(ResourcePack, RunsThatDoNotMakeTheirBitmapGiveNothing) {
+    const std::vector<uint8_t> dib = Dib(5, 2);
+    const std::vector<uint8_t> runs = platform::pack::RunLengthDib(dib);
+    ASSERT_FALSE(runs.empty());
+    std::vector<uint8_t> cut(runs.begin(), runs.end() - 1);
+    std::vector<uint8_t> longer = runs;
+    longer.push_back(0);
+    std::vector<uint8_t> spilling = runs;
+    spilling[40] = 0x80 + 5;  // six copies in a row of five
+    const struct {
+        const char* what;
+        std::vector<uint8_t> runs;
+        size_t length;
+    } cases[] = {
+        {"cut short", cut, dib.size()},
+        {"bytes left over", longer, dib.size()},
+        {"a run past the row's end", spilling, dib.size()},
+        {"the wrong length", runs, dib.size() + 4},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Install(RunsPack(c.runs, static_cast<uint32_t>(c.length))), 1u) << c.what;
+        HRSRC resource = FindResourceA(Module(), "Runs", RT_BITMAP);
+        ASSERT_NE(resource, nullptr) << c.what;
+        EXPECT_EQ(LockResource(LoadResource(Module(), resource)), nullptr) << c.what;
+        EXPECT_EQ(LoadImageA(Module(), "Runs", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE), nullptr) << c.what;
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_DATA) << c.what;
     }
 }
 
