@@ -3,7 +3,8 @@
 // each event belongs to; at the synthesizer's output, clicks rendered by
 // FluidSynth into an audio device that takes a 512-frame buffer on time,
 // against their even spacing. Each runs once, in real time, and reports the
-// error's p50, p99 and maximum in microseconds.
+// error's p50, p99 and maximum in microseconds, and the CPU of the whole
+// process, the timer and audio threads counted.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -230,5 +231,5 @@ void MusicOutputTiming(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(MusicSendTiming)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(MusicOutputTiming)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(MusicSendTiming)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(MusicOutputTiming)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
