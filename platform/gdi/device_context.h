@@ -23,8 +23,12 @@ struct GdiObject {
 
 struct BitmapObject : GdiObject {
     BitmapObject(int w, int h) : GdiObject(Kind::Bitmap), surface(w, h) {}
-    platform::Framebuffer surface;
+    platform::Framebuffer surface;  // its pixels empty while let go
     DeviceContext* selectedInto = nullptr;
+    // A bitmap that can make its pixels again, one loaded from a compact
+    // resource, holds them only while it is selected, until it is drawn on.
+    std::function<void(platform::Framebuffer&)> remake;
+    bool drawnOn = false;
 };
 
 struct BrushObject : GdiObject {
@@ -83,6 +87,9 @@ Framebuffer* BitmapSurface(HBITMAP bitmap);
 // Makes a bitmap of the given pixels (0x00RRGGBB, top row first); used by the
 // resource loader.
 HBITMAP CreateBitmapFromPixels(int width, int height, const uint32_t* pixels);
+// From now on `bitmap` keeps its pixels only while selected into a DC or
+// once drawn on; `remake` writes them again into a surface of its size.
+void LetPixelsGoWhenIdle(HBITMAP bitmap, std::function<void(Framebuffer&)> remake);
 
 // Live objects that the program made and has not freed yet; stock objects do
 // not count.

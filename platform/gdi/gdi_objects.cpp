@@ -61,7 +61,23 @@ bool IsLiveObjectLocked(const GdiObject* object) {
     return object && (Stock().Holds(object) || Live().objects.contains(object));
 }
 
+platform::Framebuffer& PixelsOf(BitmapObject* bitmap) {
+    platform::Framebuffer& surface = bitmap->surface;
+    if (surface.pixels.empty() && bitmap->remake) {
+        surface.pixels.assign(static_cast<size_t>(surface.width) * static_cast<size_t>(surface.height), 0);
+        bitmap->remake(surface);
+    }
+    return surface;
+}
+
+void LetGoIfIdle(BitmapObject* bitmap) {
+    if (bitmap->remake && !bitmap->drawnOn && !bitmap->selectedInto) {
+        std::vector<uint32_t>().swap(bitmap->surface.pixels);
+    }
+}
+
 void AttachBitmap(DeviceContext* dc, BitmapObject* bitmap) {
+    PixelsOf(bitmap);
     dc->bitmap = bitmap;
     dc->surface = &bitmap->surface;
     dc->clip = {RECT{0, 0, bitmap->surface.width, bitmap->surface.height}};
@@ -69,7 +85,10 @@ void AttachBitmap(DeviceContext* dc, BitmapObject* bitmap) {
 }
 
 void DetachBitmap(DeviceContext* dc) {
-    if (dc->bitmap && !dc->bitmap->stock) dc->bitmap->selectedInto = nullptr;
+    if (dc->bitmap && !dc->bitmap->stock) {
+        dc->bitmap->selectedInto = nullptr;
+        LetGoIfIdle(dc->bitmap);
+    }
     dc->bitmap = nullptr;
 }
 
@@ -172,7 +191,17 @@ void DestroySurfaceDC(HDC dc) {
 
 Framebuffer* BitmapSurface(HBITMAP bitmap) {
     std::lock_guard lock(Live().mutex);
-    return IsLiveObjectLocked(bitmap) ? &bitmap->surface : nullptr;
+    if (!IsLiveObjectLocked(bitmap)) return nullptr;
+    // Whoever holds the pixels may change them: they stay.
+    bitmap->drawnOn = true;
+    return &PixelsOf(bitmap);
+}
+
+void LetPixelsGoWhenIdle(HBITMAP bitmap, std::function<void(Framebuffer&)> remake) {
+    std::lock_guard lock(Live().mutex);
+    if (!IsLiveObjectLocked(bitmap) || bitmap->stock || !remake) return;
+    bitmap->remake = std::move(remake);
+    LetGoIfIdle(bitmap);
 }
 
 HBITMAP CreateBitmapFromPixels(int width, int height, const uint32_t* pixels) {

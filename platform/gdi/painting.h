@@ -30,6 +30,7 @@ template <typename Paint>
 void PaintClipped(HDC dc, const RECT& area, Paint&& paint) {
     const RECT target = Intersect(area, RECT{0, 0, dc->surface->width, dc->surface->height});
     if (IsEmpty(target)) return;
+    if (dc->bitmap) dc->bitmap->drawnOn = true;
     for (const RECT& clip : dc->clip) {
         const RECT piece = Intersect(target, clip);
         if (IsEmpty(piece)) continue;

@@ -1,5 +1,6 @@
 // LoadImageA: bitmap resources, 24-bit device-independent bitmaps, made into
 // the program's 32-bit bitmaps.
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
@@ -7,6 +8,7 @@
 #include "platform/kernel/bounded_read.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
+#include "platform/kernel/run_length_dib.h"
 
 namespace {
 
@@ -62,5 +64,20 @@ HBITMAP LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, U
         SetLastError(ERROR_NOT_SUPPORTED);
         return nullptr;
     }
-    return platform::gdi::CreateBitmapFromPixels(width, height, pixels.data());
+    HBITMAP bitmap = platform::gdi::CreateBitmapFromPixels(width, height, pixels.data());
+    // A bitmap kept as runs makes its pixels again from them when it is
+    // drawn: the 224 swatches then hold a fifth of their pixels' memory.
+    auto runs = std::make_shared<std::vector<uint8_t>>();
+    if (bitmap && platform::StoredAsRuns(resource, *runs)) {
+        const DWORD length = SizeofResource(instance, resource);
+        platform::gdi::LetPixelsGoWhenIdle(bitmap, [runs, length](platform::Framebuffer& surface) {
+            std::vector<uint8_t> dib;
+            int w = 0, h = 0;
+            std::vector<uint32_t> again;
+            if (platform::pack::UnpackRunLengthDib(runs->data(), runs->size(), length, dib) &&
+                PixelsOfDib(dib.data(), dib.size(), w, h, again) && w == surface.width && h == surface.height)
+                surface.pixels.swap(again);
+        });
+    }
+    return bitmap;
 }

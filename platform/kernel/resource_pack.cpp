@@ -104,6 +104,13 @@ std::mutex& UnpackedLock() {
 
 namespace platform {
 
+bool StoredAsRuns(HRSRC resource, std::vector<uint8_t>& runs) {
+    const ResourceRecord* record = Installed(resource);
+    if (!record || record->encoding != pack::kRunLengthDib) return false;
+    runs.assign(record->data, record->data + record->storedSize);
+    return true;
+}
+
 const uint8_t* ResourceData(HRSRC resource, std::vector<uint8_t>& scratch) {
     const ResourceRecord* record = Installed(resource);
     if (!record) return nullptr;

@@ -40,6 +40,9 @@ size_t InstallModuleResources(const ResourcePack& pack);
 // are, else unpacked into `scratch`, so that loading a bitmap keeps no copy.
 // Null for a handle that is not a resource or bytes that do not unpack.
 const uint8_t* ResourceData(HRSRC resource, std::vector<uint8_t>& scratch);
+// A copy of the runs of pixels that a bitmap is stored as; false for a
+// resource stored as it is.
+bool StoredAsRuns(HRSRC resource, std::vector<uint8_t>& runs);
 
 }  // namespace platform
 

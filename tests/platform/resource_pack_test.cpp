@@ -340,6 +340,35 @@ TEST_F(ResourcePack, BitmapsStoredAsRunsComeBackByteForByte) {
     EXPECT_TRUE(platform::pack::RunLengthDib(padded).empty()) << "padding that is not zero stays as it is";
 }
 
+// Such a bitmap lets its pixels go between uses and makes them again when
+// selected; once drawn on it keeps what was drawn.
+TEST_F(ResourcePack, ABitmapFromRunsShowsTheSamePixelsAtEveryUseAndKeepsWhatIsDrawnOnIt) {
+    const std::vector<uint8_t> dib = Banded(9, 4);
+    ASSERT_EQ(Install(RunsPack(platform::pack::RunLengthDib(dib), static_cast<uint32_t>(dib.size()))), 1u);
+    HBITMAP bitmap = LoadImageA(Module(), "Runs", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+    ASSERT_NE(bitmap, nullptr);
+    auto colourAt = [&dib](int x, int y) {
+        const uint8_t* p = dib.data() + 40 + 28 * static_cast<size_t>(3 - y) + 3 * x;
+        return RGB(p[2], p[1], p[0]);
+    };
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (int use = 0; use < 2; ++use) {
+        HGDIOBJ previous = SelectObject(dc, bitmap);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                EXPECT_EQ(GetPixel(dc, x, y), colourAt(x, y)) << "use " << use << " at " << x << "," << y;
+            }
+        }
+        if (use == 1) SetPixel(dc, 4, 2, RGB(1, 2, 3));
+        SelectObject(dc, previous);
+    }
+    SelectObject(dc, bitmap);
+    EXPECT_EQ(GetPixel(dc, 4, 2), RGB(1, 2, 3)) << "what was drawn stays";
+    EXPECT_EQ(GetPixel(dc, 5, 2), colourAt(5, 2));
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+}
+
 TEST_F(ResourcePack, RunsThatDoNotMakeTheirBitmapGiveNothing) {
     const std::vector<uint8_t> dib = Dib(5, 2);
     const std::vector<uint8_t> runs = platform::pack::RunLengthDib(dib);
