@@ -7,6 +7,7 @@
 
 #include "audio/sound_bank.h"
 #include "diag/log.h"
+#include "page/changed_tiles.h"
 #include "page/load_pages.h"
 #include "page/modal_work.h"
 #include "page/point_queue.h"
@@ -49,6 +50,7 @@ int32_t LoadPages::ClearPicDib(HWND window) {
     int32_t bandY = y;
 
     PointQueue queue(x, y);
+    ChangedTiles changed(w, h);
     // Without a node the wave stops where it is; what it reached is clear.
     bool outOfMemory = false;
     auto visit = [&](int32_t nx, int32_t ny) {
@@ -60,6 +62,7 @@ int32_t LoadPages::ClearPicDib(HWND window) {
         }
         m_lpDibMask[at] = kVisited;
         if (m_lpDib[at] != 0) m_lpDib[at] = kBlankPaper;
+        changed.Mark(nx, ny);
     };
     while (!queue.Empty() && !outOfMemory) {
         while (!queue.Empty() && !outOfMemory && x + y < bandX + bandY + kBandWidth) {
@@ -78,7 +81,7 @@ int32_t LoadPages::ClearPicDib(HWND window) {
             PlayLooped(SOUND_CLEAR_LOOP);
             loopStarted = true;
         }
-        RedrawPicDib(window);
+        RedrawPicDibParts(window, changed.Take());
         PumpOneMessage();
     }
     if (outOfMemory) LogMessage("LoadPages::ClearPicDib out of memory");
