@@ -3,12 +3,13 @@
 # first drawn intro frame (read back from the X server), the CPU of the whole process during a whole-page fill,
 # then its peak resident memory and its thread count from /proc.
 # usage: tools/bench/footprint.sh BUILD_FOLDER [RUNS]   (the first frame is the median of RUNS starts, 5 unless told)
+# BENCH_OUT names another folder for the logs, FIRST_FRAME_PROBE another probe: to measure a build made elsewhere.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER [RUNS]}")
 runs=${2:-5}
-probe=$build/tools/tw_first_frame_probe
+probe=${FIRST_FRAME_PROBE:-$build/tools/tw_first_frame_probe}
 [[ -x $probe ]] || fail "no $probe (the build makes it where the X11 headers are installed)"
-e2e_init "$build/tintwell17" "$build/bench/footprint"
+e2e_init "$build/tintwell17" "${BENCH_OUT:-$build/bench/footprint}"
 start_xvfb 1024x768x24
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 readonly TICKS=$(getconf CLK_TCK)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The CPU that the whole program takes while it sits on the coloring screen, with the music playing and
 # without it: the real binary under a private Xvfb, audio to SDL's disk driver, time from /proc/PID/stat.
-# usage: tools/bench/music_cpu.sh BUILD_FOLDER [SECONDS]
+# usage: tools/bench/music_cpu.sh BUILD_FOLDER [SECONDS]   (BENCH_OUT names another folder for the logs)
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER [SECONDS]}")
 seconds=${2:-30}
-e2e_init "$build/tintwell17" "$build/bench/music_cpu"
+e2e_init "$build/tintwell17" "${BENCH_OUT:-$build/bench/music_cpu}"
 start_xvfb
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 readonly TICKS=$(getconf CLK_TCK)
