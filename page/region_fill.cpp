@@ -15,8 +15,9 @@
 namespace {
 
 constexpr int32_t kBatchLimit = 2500;  // a refresh after every 2,501 points
-// The queue is looked at once every so many points, and as many waiting
-// messages handled then: a look per point cost more than the wave itself.
+// The wave handles a waiting message for each point it takes, but looks at
+// the queue once every so many points and handles that many then: a look per
+// point cost more than the wave itself.
 constexpr int32_t kPumpEvery = 64;
 constexpr uint32_t kLoopDelayMs = 450;
 
@@ -44,6 +45,7 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
     uint32_t lastFrame = t0;
     const uint32_t loopTime = t0 + kLoopDelayMs;
     int32_t batch = 0;
+    int32_t unpumped = 0;
 
     PointQueue queue(x, y);
     ChangedTiles changed(w, h);
@@ -79,8 +81,12 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
             }
             RedrawPicDibParts(window, changed.Take());
         }
-        if (batch % kPumpEvery == 0) PumpWaitingMessages(kPumpEvery);
+        if (++unpumped == kPumpEvery) {
+            PumpWaitingMessages(unpumped);
+            unpumped = 0;
+        }
     }
+    PumpWaitingMessages(unpumped);
     if (outOfMemory) LogMessage("LoadPages::FillDIBLocation out of memory");
     RedrawPicDib(window);
     if (loopStarted) StopSounds();
