@@ -19,14 +19,11 @@ status_of() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
 seed_pages
 cp "$build/data/tintwell17.mid" "$E2E_WORK/"
-# The first page blank from edge to edge, so one click fills all of it.
-python3 - "$FIRST_PAGE" <<'PY'
-import struct, sys
-data = bytearray(open(sys.argv[1], "rb").read())
-offset = struct.unpack_from("<I", data, 10)[0]
-data[offset:] = bytes([225]) * (len(data) - offset)
-open(sys.argv[1], "wb").write(data)
-PY
+# The first page blank from edge to edge (palette index 225, octal 341), so one click fills all of it.
+offset=$(od -An -tu4 -j10 -N4 "$FIRST_PAGE" | tr -d ' ')
+size=$(stat -c %s "$FIRST_PAGE")
+{ head -c "$offset" "$FIRST_PAGE"; head -c $((size - offset)) /dev/zero | tr '\0' '\341'; } >"$E2E_TMP/blank.t17"
+mv "$E2E_TMP/blank.t17" "$FIRST_PAGE"
 
 frames=()
 for ((run = 0; run < runs; run++)); do
