@@ -1,5 +1,5 @@
 // The parts of the page that a wave changed since it was last shown, kept as
-// 8 x 8 tiles: a refresh then draws those alone instead of the whole page.
+// 4 x 4 tiles: a refresh then draws those alone instead of the whole page.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +19,7 @@ public:
     const std::vector<RECT>& Take();
 
 private:
-    static constexpr int kShift = 3;
+    static constexpr int kShift = 2;
     int32_t m_width;
     int32_t m_height;
     int32_t m_columns;
