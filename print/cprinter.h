@@ -12,7 +12,9 @@ constexpr const char* kPrintDocumentName = "Math Tintwell: Printing";
 // How the job ended, for the picture message after it.
 enum class PrintOutcome { Sent, Cancelled, Failed };
 
-class CPrinter {
+// Final: the whole job runs inside the constructor, where a derived class's
+// GetPageRect could never take part.
+class CPrinter final {
 public:
     // Runs the whole job on the calling thread before it returns.
     CPrinter(HWND owner, const char* documentName);

@@ -10,9 +10,16 @@ using namespace platform::ui;
 
 namespace {
 
+CursorObject SharedCursor(CursorShape::Kind kind) {
+    CursorObject cursor;
+    cursor.shape.kind = kind;
+    cursor.system = true;
+    return cursor;
+}
+
 CursorObject* SystemCursor(CursorShape::Kind kind) {
-    static CursorObject arrow{{CursorShape::Kind::Arrow}, true, {}};
-    static CursorObject wait{{CursorShape::Kind::Wait}, true, {}};
+    static CursorObject arrow = SharedCursor(CursorShape::Kind::Arrow);
+    static CursorObject wait = SharedCursor(CursorShape::Kind::Wait);
     return kind == CursorShape::Kind::Wait ? &wait : &arrow;
 }
 

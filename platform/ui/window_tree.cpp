@@ -59,6 +59,7 @@ RECT ScreenRectOf(HWND window) {
 
 std::vector<RECT> VisibleRegion(HWND window) {
     std::vector<RECT> region;
+    if (!window) return region;
     for (Window* w = window; w; w = w->parent)
         if (!w->visible) return region;
     RECT bounds = ScreenRectOf(window);

@@ -25,7 +25,9 @@ TEST_F(Input, ClicksGoToTheTopmostEnabledWindowUnderThePointer) {
     Screen().Click(120, 130);
     Pump();
     for (const auto& r : s_log)
-        if (r.message == WM_LBUTTONDOWN) EXPECT_EQ(r.lParam, MAKELPARAM(20, 30));
+        if (r.message == WM_LBUTTONDOWN) {
+            EXPECT_EQ(r.lParam, MAKELPARAM(20, 30));
+        }
 }
 
 TEST_F(Input, ADisabledWindowAndItsChildrenGetNoInputButStillChooseTheCursor) {

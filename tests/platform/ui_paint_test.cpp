@@ -3,6 +3,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text_drawing.h"
+#include "platform/ui/window_system.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace {
@@ -67,6 +68,14 @@ TEST_F(Painting, AWindowInFrontClipsTheOneBehindAndUncoversWhenDestroyed) {
     Pump();
     EXPECT_EQ(Pixel(120, 120), 0xFF0000u);
     (void)back;
+}
+
+TEST_F(Painting, NoWindowAndAHiddenOneHaveNothingVisible) {
+    HWND hidden = CreateWindowExA(0, "filler", "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(platform::ui::VisibleRegion(nullptr).empty());
+    EXPECT_TRUE(platform::ui::VisibleRegion(hidden).empty());
+    ShowWindow(hidden, SW_SHOW);
+    EXPECT_EQ(platform::ui::VisibleRegion(hidden).size(), 1u);
 }
 
 TEST_F(Painting, WindowDCDrawsAtOnceAndIsPresentedOnRelease) {

@@ -76,12 +76,16 @@ TEST_F(MessageQueue, MouseMovesAreCoalescedAndKeysTranslated) {
     Pump();
     ASSERT_EQ(CountSent(w, WM_MOUSEMOVE), 1);
     for (const auto& r : s_log)
-        if (r.message == WM_MOUSEMOVE) EXPECT_EQ(r.lParam, MAKELPARAM(20, 30));
+        if (r.message == WM_MOUSEMOVE) {
+            EXPECT_EQ(r.lParam, MAKELPARAM(20, 30));
+        }
     EXPECT_EQ(CountSent(w, WM_KEYDOWN), 1);
     EXPECT_EQ(CountSent(w, WM_CHAR), 1);
     EXPECT_EQ(CountSent(w, WM_KEYUP), 1);
     for (const auto& r : s_log)
-        if (r.message == WM_CHAR) EXPECT_EQ(r.wParam, static_cast<WPARAM>('c'));
+        if (r.message == WM_CHAR) {
+            EXPECT_EQ(r.wParam, static_cast<WPARAM>('c'));
+        }
 }
 
 TEST_F(MessageQueue, PostFromAnotherThreadWakesAWaitingGetMessage) {
