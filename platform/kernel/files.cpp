@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 
 #include "platform/kernel/errno_mapping.h"
+#include "platform/kernel/files_testing.h"
 #include "platform/kernel/handle_registry.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/native_path.h"
@@ -18,6 +20,9 @@ struct KernelObject {
 };
 
 namespace {
+
+std::atomic<int> fileSyncs{0};
+std::atomic<int> folderSyncs{0};
 
 platform::HandleRegistry<KernelObject>& OpenFiles() {
     static platform::HandleRegistry<KernelObject> files;
@@ -79,6 +84,7 @@ bool SyncFolderOf(const char* path) {
         platform::SetLastErrorFromErrno(errno, path);
         return false;
     }
+    folderSyncs++;
     const bool synced = fsync(fd) == 0;
     if (!synced) SetLastError(platform::ErrorFromErrno(errno, ERROR_WRITE_FAULT));
     close(fd);
@@ -86,6 +92,10 @@ bool SyncFolderOf(const char* path) {
 }
 
 }  // namespace
+
+platform::DiskSyncCounts platform::TakeDiskSyncCountsForTesting() {
+    return DiskSyncCounts{fileSyncs.exchange(0), folderSyncs.exchange(0)};
+}
 
 HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, void*, DWORD disposition, DWORD, HANDLE) {
     const int accessFlags = AccessFlags(access);
@@ -218,6 +228,7 @@ BOOL FlushFileBuffers(HANDLE file) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
+    fileSyncs++;
     if (fsync(fd) != 0) {
         SetLastError(platform::ErrorFromErrno(errno, ERROR_WRITE_FAULT));
         return FALSE;

@@ -95,6 +95,41 @@ TEST_F(FillRegion, TheTopLeftClientPointIsPagePointZero) {
     EXPECT_EQ(PixelAt(6, 6), 225) << "inside the box is another region";
 }
 
+TEST_F(FillRegion, ARegionReachesEveryEdgeOfThePage) {
+    // Two outline lines split the page into four regions, each bounded by two
+    // edges of the page and no outline there, as on a user's 1-bit page.
+    constexpr int kLineX = 400, kLineY = 300;
+    auto cross = [](int x, int y) -> uint8_t { return x == kLineX || y == kLineY ? kOutline : 225; };
+    struct Case {
+        const char* what;
+        int pressX, pressY;
+        RECT region;  // page points that the fill paints
+    };
+    const Case cases[] = {
+        {"first row, first column", 100, 100, {0, 0, kLineX, kLineY}},
+        {"first row, last column", 600, 100, {kLineX + 1, 0, kPageWidth, kLineY}},
+        {"last row, first column", 100, 500, {0, kLineY + 1, kLineX, kPageHeight}},
+        {"last row, last column", 600, 500, {kLineX + 1, kLineY + 1, kPageWidth, kPageHeight}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        StartOn(cross);
+        PressPage(c.pressX, c.pressY);
+        int wrong = 0;
+        for (int y = 0; y < kPageHeight; ++y) {
+            for (int x = 0; x < kPageWidth; ++x) {
+                const bool inside = x >= c.region.left && x < c.region.right && y >= c.region.top &&
+                                    y < c.region.bottom;
+                const uint8_t expected = inside ? kFill : cross(x, y);
+                if (PixelAt(x, y) != expected && wrong++ < 5) ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(FillRegion, RefreshesAndSoundsFollowTheRegionSize) {
     // A region of N pixels takes N + 1 points from the queue (the start
     // point twice) and refreshes after every 2,501 points.

@@ -3,9 +3,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
+#include "platform/kernel/files_testing.h"
 #include "platform/kernel/native_path.h"
 #include "tests/page/page_image_fixture.h"
 
@@ -78,6 +81,38 @@ TEST_F(SaveBMPTest, ASaveThatCannotFinishLeavesNothingBehind) {
     }
     EXPECT_TRUE(std::filesystem::is_directory("folder.t17"));
     EXPECT_FALSE(std::filesystem::exists("missing"));
+}
+
+TEST_F(SaveBMPTest, ASaveIsOnTheDiskBeforeItReportsSuccess) {
+    LoadAndPaint();
+    platform::TakeDiskSyncCountsForTesting();
+    ASSERT_EQ(Page().SaveBMP("page.t17"), 1);
+    // The new file's bytes, then the folder that holds its new name.
+    EXPECT_EQ(platform::TakeDiskSyncCountsForTesting(), (platform::DiskSyncCounts{1, 1}));
+}
+
+// Root may write any file, so the save runs as another user where the test
+// runs as root.
+int SaveAsOrdinaryUser(const char* path) {
+    if (geteuid() != 0) return GetLoadPages().SaveBMP(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped ? GetLoadPages().SaveBMP(path) : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SaveBMPTest, APageMadeReadOnlyIsRefusedAndKeptAsItWas) {
+    LoadAndPaint();
+    // The folder stays writable: only the page itself says no.
+    ASSERT_EQ(chmod(".", 0777), 0);
+    ASSERT_EQ(chmod("page.t17", 0444), 0);
+    EXPECT_EQ(SaveAsOrdinaryUser("page.t17"), 0);
+    EXPECT_EQ(ReadBytes("page.t17"), m_old);
+    EXPECT_FALSE(std::filesystem::exists(UnfinishedSavePath("page.t17")));
 }
 
 TEST_F(SaveBMPTest, ALeftoverFromASaveThatDiedIsWrittenOver) {
