@@ -177,6 +177,7 @@ TEST_F(MidiFileReader, AcceptsWhatTheWalkAllows) {
         {{0x00, 0x90, 0x3C, 0x40}, {0x00, 0xFF, 0x01, 0x00}, {0x10, 0x3E, 0x40}, {0x00, 0xF0, 0x01, 0xF7},
          {0x08, 0x3C, 0x00}, smf::kEndOfTrack});
     const Bytes oneDataByte{0x00, 0xC0, 0x05, 0x00, 0xD3, 0x20, 0x00, 0xFF, 0x2F};
+    const Bytes sysExOfTheF7Form{0x00, 0xF7, 0x02, 0x43, 0x7F, 0x00, 0xFF, 0x2F, 0x00};
     const Bytes garbageAfterEnd{0x00, 0xFF, 0x2F, 0xF3, 0xF3, 0xFF};
     Bytes garbageAfterLastChunk = smf::File(1, 96, {smf::kEndOfTrack});
     smf::Append(garbageAfterLastChunk, {'M', 'T', 'r', 'k', 0xFF, 0xFF});
@@ -189,6 +190,7 @@ TEST_F(MidiFileReader, AcceptsWhatTheWalkAllows) {
         {"a five-byte delta of small value", smf::File(1, 96, {endAfterFiveByteDelta}), 1, 0},
         {"running status over meta and SysEx", smf::File(1, 96, {runningStatusOverMeta}), 1, 24},
         {"one data byte for program and channel pressure", smf::File(0, 96, {oneDataByte}), 1, 0},
+        {"a SysEx of the 0xF7 form", smf::File(0, 96, {sysExOfTheF7Form}), 1, 0},
         {"bytes after the end-of-track type", smf::File(1, 96, {garbageAfterEnd}), 1, 0},
         {"bytes after the last chunk", garbageAfterLastChunk, 1, 0},
         {"division 0", smf::File(1, 0, {smf::kEndOfTrack}), 1, 0},

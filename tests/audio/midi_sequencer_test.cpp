@@ -349,6 +349,15 @@ TEST_F(Sequencer, PlaysSongsAtTheEdgesSafely) {
          smf::File(0, 500, {Events({At(0, {0xFF, 0x51, 0x02, 0x07, 0xA1}), At(0, {0x90, 0x3C, 0x40}),
                                     At(5, {0xFF, 0x2F})})}),
          {0x403C90}, 0},
+        // Channel pressure has one data byte and a SysEx may begin with 0xF7:
+        // the walk stays in step with the note after them.
+        {"channel pressure",
+         smf::File(0, 500, {Events({At(0, {0xD2, 0x30}), At(0, {0x90, 0x3C, 0x40}), At(1000, {0xFF, 0x2F, 0x00})})}),
+         {0x30D2, 0x403C90}, 0},
+        {"a SysEx in its 0xF7 form",
+         smf::File(0, 500, {Events({At(0, {0xF7, 0x02, 0x43, 0x7F}), At(0, {0x90, 0x3C, 0x40}),
+                                    At(1000, {0xFF, 0x2F, 0x00})})}),
+         {0x403C90}, 0},
         // Long enough to loop: three times in 300 ms.
         {"a 100 ms song", smf::File(0, 500, {Events({At(0, {0x90, 0x3C, 0x40}), At(100, {0xFF, 0x2F, 0x00})})}),
          {0x403C90, 0x403C90, 0x403C90}, 2},

@@ -95,6 +95,29 @@ TEST_F(SoundChoice, ThirtyFourPicksGiveEveryIdOnceAndTheNextStartsACycle) {
     EXPECT_EQ(noRepeatPicker.usedFlags[next], 1);
 }
 
+TEST_F(SoundChoice, ANewCycleDrawsAgainUntilItLeavesTheCallsFirstDraw) {
+    // A seed whose 35th and 36th draws agree and whose 37th is neither of
+    // them nor the id above: a cycle started with one fresh draw, or by
+    // walking on, would give another result.
+    auto drawOf = [](uint32_t seed, int n) {
+        SeedGenerator(seed);
+        int id = 0;
+        for (int i = 0; i < n; ++i) id = 1 + NextGeneratorValue() % 34;
+        return id;
+    };
+    uint32_t seed = 1;
+    int firstDraw = 0, fresh = 0;
+    for (;; ++seed) {
+        firstDraw = drawOf(seed, 35);
+        fresh = drawOf(seed, 37);
+        if (drawOf(seed, 36) == firstDraw && fresh != firstDraw && fresh != firstDraw % 34 + 1) break;
+    }
+    SeedFromClock(seed);
+    for (int i = 0; i < 34; ++i) noRepeatPicker.Pick(1, 34);
+    EXPECT_EQ(noRepeatPicker.Pick(1, 34), fresh);
+    EXPECT_EQ(FlagsSet(), 1);
+}
+
 TEST_F(SoundChoice, AUsedFirstDrawWalksUpToTheNextFreeIdWithWrapAround) {
     struct Case {
         const char* what;

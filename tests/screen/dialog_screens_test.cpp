@@ -1,6 +1,7 @@
 // The about box and the ending screen in the running program: where they
 // are, what they show, what closes them, and what reaches the main window
 // meanwhile.
+#include <atomic>
 #include <string>
 
 #include "platform/gdi/gdi.h"
@@ -133,6 +134,24 @@ TEST_F(DialogScreens, QuitShowsTheEndingScreenThatOnlyItsButtonOrEnterCloses) {
     EXPECT_EQ(endingScreenUp, 0);
 }
 
+TEST_F(DialogScreens, TheKeysOfTheCommandsDoNothingBehindTheEndingScreen) {
+    Start();
+    EnterColoring();
+    Key('Q', 'q');
+    HWND ending = Dialog();
+    ASSERT_NE(ending, nullptr);
+    const HWND focus = GetFocus();
+    std::atomic<int> sleeps{0};
+    Clock().SetSleepObserver([&sleeps](uint32_t) { ++sleeps; });
+    for (char key : {'c', 'C', 'i', 'I', 'p', 'P', 'q', 'Q'}) PostMessageA(MainWindow(), WM_CHAR, key, 0);
+    Screen().Wake();
+    Idle();
+    EXPECT_EQ(sleeps, 0) << "no button flashed";
+    EXPECT_EQ(GetFocus(), focus) << "the ending screen keeps the keyboard";
+    EXPECT_EQ(Dialog(), ending);
+    Clock().SetSleepObserver({});
+}
+
 TEST_F(DialogScreens, ACloseFromOutsideEndsThroughTheEndingScreen) {
     struct Case {
         const char* what;
@@ -149,10 +168,13 @@ TEST_F(DialogScreens, ACloseFromOutsideEndsThroughTheEndingScreen) {
         if (c.secondClose) {
             Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
         } else {
-            Screen().AdvanceTime(kEndingScreenTimeoutMs - 10);
+            // Three seconds, as a child sees it.
+            Screen().AdvanceTime(3000 - 10);
             Idle();
             ASSERT_EQ(endingScreenUp, 1) << "it stays a while";
             Screen().AdvanceTime(10);
+            Idle();
+            ASSERT_EQ(endingScreenUp, 0) << "and goes at three seconds";
         }
         EXPECT_EQ(Finish(), 0);
     }
