@@ -32,7 +32,7 @@ struct Hold {
 Hold hold;
 
 HWND QuitButton() {
-    const ButtonSpec* row = FindMainButton(ID_QUIT);
+    const ButtonRow* row = FindMainButton(ID_QUIT);
     return row && IsWindow(row->window) ? row->window : nullptr;
 }
 

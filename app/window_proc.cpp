@@ -39,7 +39,7 @@ void FlashButton(HWND button) {
 }
 
 void FlashAndPost(HWND window, int id, bool extraWait) {
-    const ButtonSpec* row = FindMainButton(id);
+    const ButtonRow* row = FindMainButton(id);
     FlashButton(row ? row->window : nullptr);
     if (extraWait) Sleep(kFlashMs);
     PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0);

@@ -13,7 +13,7 @@ constexpr int32_t kDefaultTempo = 500000;
 constexpr DWORD kHeaderBytes = 14;
 constexpr DWORD kTrackHeaderBytes = 8;
 constexpr LONG kWrapperSkip = 6;
-// No memory block is larger, as in the program's original address space.
+// The largest global memory block: a longer track could not be held.
 constexpr uint32_t kLargestTrack = 1u << 30;
 // Far beyond any real song; a larger file is refused before it is read.
 constexpr DWORD kLargestSongFile = 16u << 20;

@@ -3,8 +3,8 @@
 
 #include "platform/kernel/kernel.h"
 
-void CreateButtonFromSpec(ButtonSpec& spec, HWND parent) {
-    spec.window = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, spec.x, spec.y, spec.width,
-                                  spec.height, parent, reinterpret_cast<void*>(intptr_t{spec.id}),
-                                  GetModuleHandleA(nullptr), nullptr);
+void CreateButtonFromRow(ButtonRow& row, HWND parent) {
+    row.window = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, row.x, row.y, row.width,
+                                 row.height, parent, reinterpret_cast<void*>(intptr_t{row.id}),
+                                 GetModuleHandleA(nullptr), nullptr);
 }

@@ -6,7 +6,7 @@
 
 #include "platform/ui/ui.h"
 
-struct ButtonSpec {
+struct ButtonRow {
     HWND window;  // null until created
     int32_t id;   // control id, also the child-window id
     int32_t x;
@@ -17,4 +17,4 @@ struct ButtonSpec {
 
 // An owner-drawn push button at the row's place, child of `parent`; its
 // window is stored in the row. Failures are not reported: the row stays null.
-void CreateButtonFromSpec(ButtonSpec& spec, HWND parent);
+void CreateButtonFromRow(ButtonRow& row, HWND parent);

@@ -41,7 +41,7 @@ LRESULT SelectGroup(int id) {
     groupBase = kSwatchCount * group;
     currentColor = ColorOf(groupBase, currentSwatch);
     Redraw(groupTabs[previous].window);
-    for (const ButtonSpec& swatch : swatchButtons) Redraw(swatch.window);
+    for (const ButtonRow& swatch : swatchButtons) Redraw(swatch.window);
     return 0;
 }
 

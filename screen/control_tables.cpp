@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-ButtonSpec mainButtons[kMainButtonCount] = {
+ButtonRow mainButtons[kMainButtonCount] = {
     {nullptr, 1008, 450, 538, 128, 50},  // OK
     {nullptr, 1001, 13, 20, 128, 50},    // Quit
     {nullptr, 1002, 447, 15, 64, 60},    // Print
@@ -15,7 +15,7 @@ ButtonSpec mainButtons[kMainButtonCount] = {
 };
 
 // Four tabs left of Print and Clear, four right of them.
-ButtonSpec groupTabs[kGroupCount] = {
+ButtonRow groupTabs[kGroupCount] = {
     {nullptr, 2000, 154, 9, 60, 65}, {nullptr, 2001, 228, 9, 60, 65}, {nullptr, 2002, 302, 9, 60, 65},
     {nullptr, 2003, 376, 9, 60, 65}, {nullptr, 2004, 589, 9, 60, 65}, {nullptr, 2005, 663, 9, 60, 65},
     {nullptr, 2006, 737, 9, 60, 65}, {nullptr, 2007, 811, 9, 60, 65},
@@ -23,7 +23,7 @@ ButtonSpec groupTabs[kGroupCount] = {
 
 // Down the left border, along the bottom on either side of Up, the title
 // strip and Down, then up the right border.
-ButtonSpec swatchButtons[kSwatchCount] = {
+ButtonRow swatchButtons[kSwatchCount] = {
     {nullptr, 2008, 15, 109, 64, 64},  {nullptr, 2009, 15, 174, 64, 64},  {nullptr, 2010, 15, 239, 64, 64},
     {nullptr, 2011, 15, 304, 64, 64},  {nullptr, 2012, 15, 369, 64, 64},  {nullptr, 2013, 15, 434, 64, 64},
     {nullptr, 2014, 15, 499, 64, 64},  {nullptr, 2015, 15, 564, 64, 64},  {nullptr, 2016, 15, 629, 64, 64},
@@ -36,14 +36,14 @@ ButtonSpec swatchButtons[kSwatchCount] = {
     {nullptr, 2035, 949, 109, 64, 64},
 };
 
-ButtonSpec* FindMainButton(int id) {
+ButtonRow* FindMainButton(int id) {
     auto row = std::find_if(std::begin(mainButtons), std::end(mainButtons),
-                            [id](const ButtonSpec& spec) { return spec.id == id; });
+                            [id](const ButtonRow& button) { return button.id == id; });
     return row == std::end(mainButtons) ? nullptr : row;
 }
 
 void ResetControlTables() {
-    for (ButtonSpec& spec : mainButtons) spec.window = nullptr;
-    for (ButtonSpec& spec : groupTabs) spec.window = nullptr;
-    for (ButtonSpec& spec : swatchButtons) spec.window = nullptr;
+    for (ButtonRow& button : mainButtons) button.window = nullptr;
+    for (ButtonRow& button : groupTabs) button.window = nullptr;
+    for (ButtonRow& button : swatchButtons) button.window = nullptr;
 }

@@ -8,12 +8,12 @@ constexpr int kMainButtonCount = 7;  // row 0 the intro screen's OK, rows 1-6 th
 constexpr int kGroupCount = 8;
 constexpr int kSwatchCount = 28;
 
-extern ButtonSpec mainButtons[kMainButtonCount];
-extern ButtonSpec groupTabs[kGroupCount];
-extern ButtonSpec swatchButtons[kSwatchCount];
+extern ButtonRow mainButtons[kMainButtonCount];
+extern ButtonRow groupTabs[kGroupCount];
+extern ButtonRow swatchButtons[kSwatchCount];
 
 // The row of mainButtons with this id; null when there is none.
-ButtonSpec* FindMainButton(int id);
+ButtonRow* FindMainButton(int id);
 
 // Forgets every control's window, as at process start; the tests run the
 // program many times in one process.

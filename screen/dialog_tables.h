@@ -10,7 +10,7 @@ constexpr int DIALOG_ENDING = 3;
 constexpr int kDialogCount = 4;
 
 #pragma pack(push, 1)
-struct DialogSpec {
+struct DialogRow {
     uint32_t style;
     uint8_t reserved;
     uint16_t x;
@@ -24,7 +24,7 @@ struct DialogSpec {
     const char16_t* face;  // only with DS_SETFONT
 };
 
-struct DialogItemSpec {
+struct DialogItemRow {
     int32_t x;
     int32_t y;
     int32_t width;
@@ -38,10 +38,10 @@ struct DialogItemSpec {
 };
 #pragma pack(pop)
 
-extern DialogSpec dialogTable[kDialogCount];
+extern DialogRow dialogTable[kDialogCount];
 // One item table a dialog, each ended by a row with a null class; null until
 // the main window is created.
-extern const DialogItemSpec* dialogItemTables[kDialogCount];
+extern const DialogItemRow* dialogItemTables[kDialogCount];
 
 // Points dialogItemTables at the item tables.
 void ConnectDialogItemTables();

@@ -54,7 +54,7 @@ private:
 
 int16_t ToDialogUnits(int32_t value, int base, int scale) { return static_cast<int16_t>(value * scale / base); }
 
-void WriteTemplate(TemplateWriter& out, const DialogSpec& row, const DialogItemSpec* items, int bx, int by) {
+void WriteTemplate(TemplateWriter& out, const DialogRow& row, const DialogItemRow* items, int bx, int by) {
     const size_t itemCountAt = 8;
     out.Write<uint32_t>(row.style);
     out.Write<uint32_t>(0);  // extended style
@@ -71,7 +71,7 @@ void WriteTemplate(TemplateWriter& out, const DialogSpec& row, const DialogItemS
         out.WriteString(row.face);
     }
     uint16_t count = 0;
-    for (const DialogItemSpec* item = items; item && item->windowClass; ++item) {
+    for (const DialogItemRow* item = items; item && item->windowClass; ++item) {
         out.AlignTo4();
         out.Write<uint32_t>(item->style | WS_CHILD);
         out.Write<uint32_t>(0);  // extended style

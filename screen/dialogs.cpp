@@ -54,7 +54,7 @@ void CentreDialog(HWND dialog, int n, int offset) {
     LogLastError();
     if (n < 0 || n >= kDialogCount) return;
     HFONT font = arialBoldFonts.GetFont(kDialogFontIndex);
-    for (const DialogItemSpec* item = dialogItemTables[n]; item && item->windowClass; ++item)
+    for (const DialogItemRow* item = dialogItemTables[n]; item && item->windowClass; ++item)
         SendMessageA(GetDlgItem(dialog, item->id), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 

@@ -31,7 +31,7 @@ HBITMAP LoadBitmapResource(LPCSTR name) {
 }  // namespace
 
 LRESULT CreateIntroControls(HWND window) {
-    CreateButtonFromSpec(mainButtons[0], window);
+    CreateButtonFromRow(mainButtons[0], window);
     return 0;
 }
 
@@ -42,15 +42,15 @@ void DestroyIntroControls() {
 }
 
 LRESULT CreateMainControls(HWND window) {
-    for (int row = 1; row < kMainButtonCount; ++row) CreateButtonFromSpec(mainButtons[row], window);
+    for (int row = 1; row < kMainButtonCount; ++row) CreateButtonFromRow(mainButtons[row], window);
     for (const CommandBitmapNames& names : kCommandBitmapNames) {
         buttonUpBitmaps[names.id - kFirstCommandId] = LoadBitmapResource(names.up);
         buttonDownBitmaps[names.id - kFirstCommandId] = LoadBitmapResource(names.down);
     }
-    for (ButtonSpec& tab : groupTabs) CreateButtonFromSpec(tab, window);
+    for (ButtonRow& tab : groupTabs) CreateButtonFromRow(tab, window);
     for (int group = 0; group < kGroupCount; ++group)
         groupBitmaps[group] = LoadBitmapResource(MAKEINTRESOURCEA(kFirstGroupResource + group));
-    for (ButtonSpec& swatch : swatchButtons) CreateButtonFromSpec(swatch, window);
+    for (ButtonRow& swatch : swatchButtons) CreateButtonFromRow(swatch, window);
     for (int index = 0; index < kSwatchBitmapCount; ++index)
         swatchBitmaps[index] = LoadBitmapResource(MAKEINTRESOURCEA(kFirstSwatchResource + index));
     InvalidateRect(window, nullptr, FALSE);

@@ -9,7 +9,8 @@ namespace platform {
 
 namespace {
 
-// ENOENT covers both; the original platform says which part is missing.
+// ENOENT stands for a missing file and for a missing folder on its way;
+// callers hear which of the two it was.
 bool ParentFolderExists(const char* path) {
     struct stat info;
     return stat(FolderOf(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -101,8 +101,9 @@ DWORD GetTickCount();
 DWORD timeGetTime();
 void Sleep(DWORD ms);
 
-// Global memory blocks. A block is at most 1 GiB, as in the program's
-// original 2 GB address space; larger requests fail with ERROR_NOT_ENOUGH_MEMORY.
+// Global memory blocks. A block is at most 1 GiB, far beyond what the program
+// needs, so a size read from a damaged file fails with ERROR_NOT_ENOUGH_MEMORY
+// instead of taking the machine's memory.
 constexpr UINT GMEM_FIXED = 0x0000;
 constexpr UINT GMEM_MOVEABLE = 0x0002;
 constexpr UINT GMEM_ZEROINIT = 0x0040;

@@ -24,15 +24,15 @@ protected:
     void SetUp() override { ASSERT_GT(platform::InstallModuleResources(ProgramResources()), 0u); }
 };
 
-struct BitmapSpec {
+struct BitmapEntry {
     std::string name;  // empty: found by id
     int id;
     int width;
     int height;
 };
 
-std::vector<BitmapSpec> EveryBitmap() {
-    std::vector<BitmapSpec> all = {
+std::vector<BitmapEntry> EveryBitmap() {
+    std::vector<BitmapEntry> all = {
         {"TopBottomBorder", 0, 1024, 180}, {"LeftRightBorder", 0, 180, 588}, {"Titles", 0, 196, 2040},
         {"QuitBtn", 0, 128, 50},           {"QuitBtnDn", 0, 128, 50},        {"PrintBtn", 0, 64, 60},
         {"PrintBtnDn", 0, 64, 60},         {"ClearBtn", 0, 64, 60},          {"ClearBtnDn", 0, 64, 60},
@@ -47,8 +47,8 @@ std::vector<BitmapSpec> EveryBitmap() {
     return all;
 }
 
-LPCSTR KeyOf(const BitmapSpec& spec) { return spec.name.empty() ? MAKEINTRESOURCEA(spec.id) : spec.name.c_str(); }
-std::string Describe(const BitmapSpec& spec) { return spec.name.empty() ? std::to_string(spec.id) : spec.name; }
+LPCSTR KeyOf(const BitmapEntry& entry) { return entry.name.empty() ? MAKEINTRESOURCEA(entry.id) : entry.name.c_str(); }
+std::string Describe(const BitmapEntry& entry) { return entry.name.empty() ? std::to_string(entry.id) : entry.name; }
 
 // A loaded bitmap and its pixels, freed at the end of the scope.
 struct Loaded {
@@ -66,28 +66,28 @@ uint32_t PaletteRgb(int index) {
 }
 
 TEST_F(Catalogue, EveryBitmapIsAnUncompressed24BitBottomUpDibOfItsSize) {
-    for (const BitmapSpec& spec : EveryBitmap()) {
-        SCOPED_TRACE(Describe(spec));
-        HRSRC resource = FindResourceA(Module(), KeyOf(spec), RT_BITMAP);
+    for (const BitmapEntry& entry : EveryBitmap()) {
+        SCOPED_TRACE(Describe(entry));
+        HRSRC resource = FindResourceA(Module(), KeyOf(entry), RT_BITMAP);
         ASSERT_NE(resource, nullptr);
         const auto* bytes = static_cast<const uint8_t*>(LockResource(LoadResource(Module(), resource)));
         ASSERT_NE(bytes, nullptr);
         BITMAPINFOHEADER info;
         std::memcpy(&info, bytes, sizeof(info));
         EXPECT_EQ(info.biSize, 40u);
-        EXPECT_EQ(info.biWidth, spec.width);
-        EXPECT_EQ(info.biHeight, spec.height) << "positive: bottom row first";
+        EXPECT_EQ(info.biWidth, entry.width);
+        EXPECT_EQ(info.biHeight, entry.height) << "positive: bottom row first";
         EXPECT_EQ(info.biBitCount, 24);
         EXPECT_EQ(info.biCompression, BI_RGB);
-        EXPECT_EQ(spec.width * 3 % 4, 0) << "rows need no padding";
-        EXPECT_EQ(SizeofResource(Module(), resource), 40u + 3u * spec.width * spec.height);
+        EXPECT_EQ(entry.width * 3 % 4, 0) << "rows need no padding";
+        EXPECT_EQ(SizeofResource(Module(), resource), 40u + 3u * entry.width * entry.height);
 
-        Loaded loaded(KeyOf(spec));
+        Loaded loaded(KeyOf(entry));
         ASSERT_NE(loaded.bitmap, nullptr);
         BITMAP described{};
         ASSERT_EQ(GetObjectA(loaded.bitmap, sizeof(described), &described), static_cast<int>(sizeof(described)));
-        EXPECT_EQ(described.bmWidth, spec.width);
-        EXPECT_EQ(described.bmHeight, spec.height);
+        EXPECT_EQ(described.bmWidth, entry.width);
+        EXPECT_EQ(described.bmHeight, entry.height);
         EXPECT_EQ(described.bmBitsPixel, 32);
     }
 }

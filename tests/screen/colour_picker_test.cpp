@@ -19,19 +19,20 @@ platform::Framebuffer Resource(int id) { return Resource(MAKEINTRESOURCEA(id)); 
 platform::Framebuffer GroupTab(int group) { return Resource(91 + group); }
 platform::Framebuffer Swatch(int group, int swatch) { return Resource(101 + 28 * group + swatch); }
 
-POINT CentreOf(const ButtonSpec& spec) { return POINT{spec.x + spec.width / 2, spec.y + spec.height / 2}; }
+POINT CentreOf(const ButtonRow& button) { return POINT{button.x + button.width / 2, button.y + button.height / 2}; }
 
 class ControlLooks : public RunningProgram {
 protected:
     // How many pixels of the control on the screen differ from the look that
     // starts at (sourceX, sourceY) in `bitmap`.
-    static int WrongPixels(const ButtonSpec& spec, const platform::Framebuffer& bitmap, int sourceX, int sourceY) {
-        if (bitmap.width < sourceX + spec.width || bitmap.height < sourceY + spec.height) return spec.width * spec.height;
+    static int WrongPixels(const ButtonRow& button, const platform::Framebuffer& bitmap, int sourceX, int sourceY) {
+        if (bitmap.width < sourceX + button.width || bitmap.height < sourceY + button.height)
+            return button.width * button.height;
         const platform::Framebuffer& screen = platform::ui::Screen();
         int wrong = 0;
-        for (int row = 0; row < spec.height; ++row)
-            for (int column = 0; column < spec.width; ++column)
-                wrong += screen.At(spec.x + column, spec.y + row) != bitmap.At(sourceX + column, sourceY + row);
+        for (int row = 0; row < button.height; ++row)
+            for (int column = 0; column < button.width; ++column)
+                wrong += screen.At(button.x + column, button.y + row) != bitmap.At(sourceX + column, sourceY + row);
         return wrong;
     }
 
@@ -50,8 +51,8 @@ protected:
             EXPECT_EQ(WrongSwatchPixels(selectedGroup, swatch, swatch == selectedSwatch), 0) << "swatch " << swatch;
     }
 
-    void ClickOn(const ButtonSpec& spec) {
-        POINT centre = CentreOf(spec);
+    void ClickOn(const ButtonRow& button) {
+        POINT centre = CentreOf(button);
         Screen().Click(centre.x, centre.y);
         Idle();
     }
@@ -124,7 +125,7 @@ TEST_F(ControlLooks, AGroupChangeKeepsTheSwatchAndStepsTheColourBy28) {
 TEST_F(ControlLooks, AFocusedTabOrSwatchLooksSelectedUntilTheFocusLeaves) {
     struct Case {
         const char* what;
-        const ButtonSpec* spec;
+        const ButtonRow* button;
         bool isTab;
         int index;
     };
@@ -138,7 +139,7 @@ TEST_F(ControlLooks, AFocusedTabOrSwatchLooksSelectedUntilTheFocusLeaves) {
             return c.isTab ? WrongTabPixels(c.index, selected) : WrongSwatchPixels(1, c.index, selected);
         };
         // Pressed and dragged off: the control has the focus, and no command yet.
-        POINT centre = CentreOf(*c.spec);
+        POINT centre = CentreOf(*c.button);
         Press(centre.x, centre.y);
         MoveTo(500, 400);
         EXPECT_EQ(wrongWhenSelected(true), 0);
@@ -162,7 +163,7 @@ const CommandLook kCommandLooks[] = {
 
 TEST_F(ControlLooks, ACommandButtonLooksPressedWhileHeld) {
     Start();
-    const ButtonSpec& ok = *FindMainButton(1008);
+    const ButtonRow& ok = *FindMainButton(1008);
     POINT centre = CentreOf(ok);
     Press(centre.x, centre.y);
     EXPECT_EQ(WrongPixels(ok, Resource("OKButtonDown"), 0, 0), 0) << "OK held";
@@ -175,14 +176,14 @@ TEST_F(ControlLooks, ACommandButtonLooksPressedWhileHeld) {
     EnterColoring();
     for (const CommandLook& look : kCommandLooks) {
         SCOPED_TRACE(look.up);
-        const ButtonSpec& spec = *FindMainButton(look.id);
-        EXPECT_EQ(WrongPixels(spec, Resource(look.up), 0, 0), 0) << "released";
-        centre = CentreOf(spec);
+        const ButtonRow& button = *FindMainButton(look.id);
+        EXPECT_EQ(WrongPixels(button, Resource(look.up), 0, 0), 0) << "released";
+        centre = CentreOf(button);
         Press(centre.x, centre.y);
-        EXPECT_EQ(WrongPixels(spec, Resource(look.down), 0, 0), 0) << "held";
+        EXPECT_EQ(WrongPixels(button, Resource(look.down), 0, 0), 0) << "held";
         MoveTo(500, 400);
         Release(500, 400);
-        EXPECT_EQ(WrongPixels(spec, Resource(look.up), 0, 0), 0) << "let go off the button";
+        EXPECT_EQ(WrongPixels(button, Resource(look.up), 0, 0), 0) << "let go off the button";
     }
     EXPECT_TRUE(IsWindow(MainWindow()));
 }
@@ -209,17 +210,17 @@ TEST_F(ControlLooks, AShortcutShowsThePressedLookFor125Ms) {
         SetUp();
         Start();
         if (c.onColoringScreen) EnterColoring();
-        const ButtonSpec& spec = *FindMainButton(c.id);
+        const ButtonRow& button = *FindMainButton(c.id);
         const platform::Framebuffer down = Resource(c.down);
         std::vector<std::pair<uint32_t, int>> sleeps;  // length, wrong pixels of the pressed look
-        Clock().SetSleepObserver([&](uint32_t ms) { sleeps.emplace_back(ms, WrongPixels(spec, down, 0, 0)); });
+        Clock().SetSleepObserver([&](uint32_t ms) { sleeps.emplace_back(ms, WrongPixels(button, down, 0, 0)); });
         Key(c.key, c.character);
         Clock().SetSleepObserver({});
         ASSERT_FALSE(sleeps.empty());
         EXPECT_EQ(sleeps[0].first, 125u);
         EXPECT_EQ(sleeps[0].second, 0) << "pressed while the flash waits";
         if (c.onColoringScreen) {
-            EXPECT_EQ(WrongPixels(spec, Resource(c.up), 0, 0), 0) << "released after it";
+            EXPECT_EQ(WrongPixels(button, Resource(c.up), 0, 0), 0) << "released after it";
         }
     }
 }

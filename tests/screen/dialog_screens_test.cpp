@@ -75,7 +75,7 @@ TEST_F(DialogScreens, TheAboutBoxComesFromIAndInfoAndGoesWithEnterOrEscape) {
         if (c.byKey) {
             Key('I', 'i');
         } else {
-            const ButtonSpec* info = FindMainButton(ID_INFO);
+            const ButtonRow* info = FindMainButton(ID_INFO);
             ASSERT_NE(info, nullptr);
             Screen().Click(info->x + info->width / 2, info->y + info->height / 2);
             Idle();

@@ -55,7 +55,7 @@ TEST_F(DialogTemplates, TheShownDialogsAreWrittenByteForByte) {
 }
 
 TEST_F(DialogTemplates, ASetFontRowAddsItsPointSizeAndFace) {
-    const DialogSpec shipped = dialogTable[2];
+    const DialogRow shipped = dialogTable[2];
     dialogTable[2].style |= DS_SETFONT;
     dialogTable[2].pointSize = 10;
     dialogTable[2].face = u"arial";

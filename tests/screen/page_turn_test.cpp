@@ -140,7 +140,7 @@ TEST_F(PageTurn, AfterAColourIsChosenTheKeysTurnThePageAtOnce) {
     Start();
     EnterColoring();
     int showing = 0;
-    for (const ButtonSpec* control : {&groupTabs[4], &swatchButtons[9]}) {
+    for (const ButtonRow* control : {&groupTabs[4], &swatchButtons[9]}) {
         SCOPED_TRACE(control->id);
         // A click on the control and then the key, with no mouse move between.
         Screen().Click(control->x + control->width / 2, control->y + control->height / 2);
