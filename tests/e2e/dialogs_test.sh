@@ -23,27 +23,30 @@ about_area=360x360+332+204
 
 screenshot coloring >/dev/null
 for opener in key-i info-button; do
+  before=$(screen_sum)
   if [[ $opener == key-i ]]; then
     xdotool key i
   else
     xdotool mousemove 949 45 click 1
   fi
-  sleep 1
+  wait_for_screen_change "$before"
   screenshot "about-$opener" >/dev/null
   [[ $(differing coloring "about-$opener" $about_area) -gt 10000 ]] || fail "$opener showed no about box"
+  before=$(screen_sum)
   xdotool key Return
-  sleep 1
+  wait_for_screen_change "$before"
   kill -0 "$TW_PID" 2>/dev/null || fail "the program ended when the about box closed"
   screenshot "after-$opener" >/dev/null
   [[ $(differing coloring "after-$opener" $about_area) -lt 2000 ]] ||
     fail "the about box of $opener is still on the screen after Enter"
   xdotool mousemove 500 400
-  sleep 0.5
+  wait_for_still_screen
   echo "ok: $opener shows the about box and Enter closes it"
 done
 
+before=$(screen_sum)
 xdotool key q
-sleep 1
+wait_for_screen_change "$before"
 kill -0 "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
 new_mtime=$(stat -c %Y "$page")
 ((new_mtime > old_mtime)) || fail "the page was not saved before the ending screen (mtime $new_mtime)"

@@ -13,22 +13,18 @@ rm -f "$SDL_DISKAUDIOFILE"
 
 start_tintwell
 wait_for_window "$TW_PID"
-xdotool key Return
-sleep 1.5
+enter_coloring_screen
 readonly BLANK="srgb(239,239,239)" START_COLOUR="srgb(32,32,34)" # palette indices 225 and 29
 shot=$(screenshot before)
 [[ $(colour_at "$shot" 300 300) == "$BLANK" ]] || fail "the sky of the first page is not blank paper ($shot)"
 
 # The sky of the farm page: one region, big enough for the wave to take a while.
+before=$(screen_sum)
 xdotool mousemove 300 300 click 1
-filled=""
-for ((tries = 0; tries < 20; tries++)); do
-  sleep 0.5
-  shot=$(screenshot after)
-  [[ $(colour_at "$shot" 300 300) == "$START_COLOUR" && $(colour_at "$shot" 620 250) == "$START_COLOUR" ]] &&
-    filled=yes && break
-done
-[[ -n $filled ]] || fail "the sky was not filled with the chosen colour (see $shot)"
+wait_for_screen_change "$before"
+shot=$(screenshot after)
+[[ $(colour_at "$shot" 300 300) == "$START_COLOUR" && $(colour_at "$shot" 620 250) == "$START_COLOUR" ]] ||
+  fail "the sky was not filled with the chosen colour (see $shot)"
 [[ $(colour_at "$shot" 190 180) == "$BLANK" ]] || fail "the fill leaked into the sun (see $shot)"
 
 loudest=$(sox -t raw -r 48000 -e floating-point -b 32 -c 2 "$SDL_DISKAUDIOFILE" -n stat 2>&1 |

@@ -153,6 +153,48 @@ screenshot() {
   echo "$file"
 }
 
+# A fingerprint of what the X screen shows now.
+screen_sum() {
+  import -window root rgb:- | md5sum
+}
+
+# Waits up to $1 seconds (10 by default) until two looks 0.2 s apart show the same screen: a paint or an
+# animation has ended. The fill and the clear redraw every 16 ms while they run.
+wait_for_still_screen() {
+  local seconds=${1:-10} deadline last now
+  deadline=$((SECONDS + seconds))
+  now=$(screen_sum)
+  while :; do
+    last=$now
+    sleep 0.2
+    now=$(screen_sum)
+    [[ $now == "$last" ]] && return 0
+    ((SECONDS < deadline)) || fail "the screen did not settle within $seconds s"
+  done
+}
+
+# Waits up to $2 seconds (10 by default) until the screen differs from fingerprint $1 (taken with screen_sum
+# before an input) and then holds still: the program has answered the input and finished drawing.
+wait_for_screen_change() {
+  local before=$1 seconds=${2:-10} deadline
+  deadline=$((SECONDS + seconds))
+  while [[ $(screen_sum) == "$before" ]]; do
+    ((SECONDS < deadline)) || fail "the screen did not change within $seconds s"
+    sleep 0.05
+  done
+  wait_for_still_screen "$seconds"
+}
+
+# Waits until the program has painted its first screen, which has many colours where the bare X screen has
+# one or two, and has stopped drawing.
+wait_for_painted_screen() {
+  local deadline=$((SECONDS + E2E_STARTUP_SECONDS))
+  until (($(import -window root miff:- | convert - -format %k info:) > 16)); do
+    ((SECONDS < deadline)) || fail "nothing was painted within $E2E_STARTUP_SECONDS s"
+    sleep 0.1
+  done
+  wait_for_still_screen
+}
 
 # Copies the shipped pages into the working folder. FIRST_PAGE is the page the program opens on and Q saves;
 # its time is set in the past so that a save shows in FIRST_PAGE_MTIME.
@@ -167,12 +209,14 @@ seed_pages() {
   FIRST_PAGE_MTIME=$(stat -c %Y "$FIRST_PAGE")
 }
 
-# From the intro screen to the coloring screen, with the pointer over the drawing area, given time to settle.
+# From the intro screen to the coloring screen, with the pointer over the drawing area, once it is drawn.
 enter_coloring_screen() {
   xdotool mousemove 500 400
-  sleep 1
+  wait_for_painted_screen
+  local before
+  before=$(screen_sum)
   xdotool key Return
-  sleep 1.5
+  wait_for_screen_change "$before"
 }
 
 # The colour of picture $1 at ($2, $3), as ImageMagick names it, e.g. srgb(239,239,239).

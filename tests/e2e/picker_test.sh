@@ -13,7 +13,7 @@ cp "$page" "$E2E_TMP/page-before"
 start_tintwell
 wait_for_window "$TW_PID"
 xdotool mousemove 500 400
-sleep 1
+wait_for_painted_screen
 screenshot intro >/dev/null
 
 # Saves the WIDTHxHEIGHT+X+Y area $2 of screenshot $1 as $1-$3.png.
@@ -34,14 +34,17 @@ look() {
 }
 # Clicks at ($1, $2), then moves the mouse onto the page so that no control keeps the focus.
 click() {
+  local before
+  before=$(screen_sum)
   xdotool mousemove "$1" "$2" click 1
-  sleep 0.3
+  wait_for_screen_change "$before"
   xdotool mousemove 500 400
-  sleep 0.7
+  wait_for_still_screen
 }
 
+before=$(screen_sum)
 xdotool key Return
-sleep 1.5
+wait_for_screen_change "$before"
 kill -0 "$TW_PID" 2>/dev/null || fail "the program ended after Enter"
 look start
 
@@ -64,8 +67,9 @@ crop tab 844x588+90+90 page
 crop swatch 844x588+90+90 page
 [[ $(differing tab swatch page) -eq 0 ]] || fail "the page changed when a swatch was clicked"
 
+before=$(screen_sum)
 xdotool key q
-sleep 1
+wait_for_screen_change "$before"
 kill -0 "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
 xdotool key Return # passes the ending screen
 wait_exit "$TW_PID" 10

@@ -9,27 +9,16 @@ seed_pages
 picture="$HOME/Pictures/Tintwell 17/Happy Farm.png"
 start_tintwell
 wait_for_window "$TW_PID"
-xdotool key Return
-sleep 1.5
+enter_coloring_screen
 readonly START_COLOUR="srgb(32,32,34)" # palette index 29
 
 # The sky of the farm page, as in the fill test; the picture counts from the page's corner at (90, 90).
+# Keys pressed while the fill still runs are dropped after it, so the test waits until the screen is still.
+before=$(screen_sum)
 xdotool mousemove 300 300 click 1
-filled=""
-for ((tries = 0; tries < 20; tries++)); do
-  sleep 0.5
-  shot=$(screenshot filled)
-  [[ $(colour_at "$shot" 620 250) == "$START_COLOUR" ]] && filled=yes && break
-done
-[[ -n $filled ]] || fail "the sky was not filled (see $shot)"
-# Keys pressed while the fill still runs are dropped after it, so wait until the screen stops changing.
-previous=""
-for ((tries = 0; tries < 40; tries++)); do
-  current=$(import -window root rgb:- | md5sum)
-  [[ $current == "$previous" ]] && break
-  previous=$current
-  sleep 0.25
-done
+wait_for_screen_change "$before"
+shot=$(screenshot filled)
+[[ $(colour_at "$shot" 620 250) == "$START_COLOUR" ]] || fail "the sky was not filled (see $shot)"
 [[ ! -e $picture ]] || fail "a picture was written before the page was saved"
 
 xdotool key Down

@@ -114,18 +114,16 @@ enter_coloring_screen
 
 # A child's colouring prints as it is: the sun painted with the yellow swatch first.
 readonly YELLOW="srgb(255,253,127)" SUN_X=190 SUN_Y=148  # above the eyes, well inside the outline
+before=$(screen_sum)
 xdotool mousemove 980 400 click 1
-sleep 0.5
+wait_for_screen_change "$before"
+before=$(screen_sum)
 xdotool mousemove "$SUN_X" "$SUN_Y" click 1
-painted=""
-for ((tries = 0; tries < 20; tries++)); do
-  sleep 0.5
-  shot=$(screenshot painted)
-  [[ $(colour_at "$shot" "$SUN_X" "$SUN_Y") == "$YELLOW" ]] && painted=yes && break
-done
-[[ -n $painted ]] || fail "the sun was not painted yellow (see $shot)"
+wait_for_screen_change "$before"
+shot=$(screenshot painted)
+[[ $(colour_at "$shot" "$SUN_X" "$SUN_Y") == "$YELLOW" ]] || fail "the sun was not painted yellow (see $shot)"
 xdotool mousemove 500 400
-sleep 0.5
+wait_for_still_screen
 screenshot coloring >/dev/null
 
 # How many pixels of the screen differ between screenshots $1 and $2.
@@ -133,14 +131,11 @@ differing() {
   compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 || true
 }
 
+before=$(screen_sum)
 xdotool key p
-shown=""
-for ((tries = 0; tries < 30; tries++)); do
-  sleep 0.5
-  screenshot print-dialog >/dev/null
-  [[ $(differing coloring print-dialog) -gt 20000 ]] && shown=yes && break
-done
-[[ -n $shown ]] || fail "P showed no print dialog (see $E2E_OUT/print-dialog.png)"
+wait_for_screen_change "$before" 15
+screenshot print-dialog >/dev/null
+[[ $(differing coloring print-dialog) -gt 20000 ]] || fail "P showed no print dialog (see $E2E_OUT/print-dialog.png)"
 xdotool key Return
 
 # The job is done when its PDF is there and the queue holds no unfinished job.

@@ -19,7 +19,7 @@ done
   fail "window geometry $geometry: expected 1024x768+0+0 or the root's $root"
 
 # Kept for a person to look at; what the screens draw is checked by their own tests.
-sleep 0.5
+wait_for_painted_screen
 shot=$(screenshot screen)
 
 kill -0 "$TW_PID" 2>/dev/null || fail "the program ended while showing its screen"
