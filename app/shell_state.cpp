@@ -1,4 +1,5 @@
-// The application shell's process-wide state and the string slots.
+// The application shell's process-wide state, and putting back what the
+// folders below it keep for it.
 #include "app/shell_state.h"
 
 #include "app/grown_up_lock.h"
@@ -17,27 +18,9 @@
 #include "screen/control_tables.h"
 
 int32_t ScreenState = Intro;
-int32_t endingScreenUp = 0;
-POINT lastMousePos{0, 0};
 
 HCURSOR arrowCursor = nullptr;
 HCURSOR editCursor = nullptr;
-HCURSOR waitCursor = nullptr;
-HCURSOR currentCursor = nullptr;
-HGDIOBJ nullBrush = nullptr;
-
-HBITMAP hbmTopBottomBorder = nullptr;
-HBITMAP hbmLeftRightBorder = nullptr;
-HBITMAP hbmTitles = nullptr;
-
-namespace {
-char stringSlots[kStringSlots][kStringSlotSize];
-}
-
-char* LoadResourceString(WORD id, int slot) {
-    LoadStringA(GetModuleHandleA(nullptr), id, stringSlots[slot], kStringSlotSize - 1);
-    return stringSlots[slot];
-}
 
 void ResetShellState() {
     ScreenState = Intro;

@@ -1,9 +1,17 @@
-// The application shell's process-wide state: the screen state, the cursors,
-// the last mouse position and the string slots.
+// The application shell's process-wide state: the screen state and the
+// cursors. What the folders below it share with the shell they own
+// themselves: the control ids, the modal frame's cursors, the frame bitmaps,
+// the ending screen's flag and the string slots.
 #pragma once
 
+#include "page/modal_work.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ui/ui.h"
+#include "screen/control_ids.h"
+#include "screen/dialogs.h"
+#include "screen/drawbrdr.h"
+#include "screen/string_slots.h"
+#include "screen/title_strip.h"
 
 enum ScreenStateValue : int32_t {
     Coloring = 0,
@@ -18,17 +26,6 @@ constexpr const char* kMutexSuffix = "-4e7a1c93-b25d-4f08-8c6e-d13a9b0f5e27";
 constexpr UINT_PTR kStartUpTimer = 1;
 constexpr UINT kStartUpTimerPeriodMs = 50;
 
-// Control ids.
-constexpr int ID_QUIT = 1001;
-constexpr int ID_PRINT = 1002;
-constexpr int ID_CLEAR = 1003;
-constexpr int ID_INFO = 1005;
-constexpr int ID_PREV_PAGE = 1006;
-constexpr int ID_NEXT_PAGE = 1007;
-constexpr int ID_OK = 1008;
-constexpr int ID_GROUP_FIRST = 2000;
-constexpr int ID_SWATCH_FIRST = 2008;
-
 // Private messages the window posts to itself.
 constexpr UINT MSG_CREATE_MAIN_CONTROLS = WM_USER + 1000;
 constexpr UINT MSG_CREATE_INTRO_CONTROLS = WM_USER + 1002;
@@ -37,22 +34,9 @@ constexpr UINT MSG_CREATE_INTRO_CONTROLS = WM_USER + 1002;
 constexpr RECT kDrawingArea{90, 90, 934, 678};
 
 extern int32_t ScreenState;
-extern int32_t endingScreenUp;
-extern POINT lastMousePos;
 
 extern HCURSOR arrowCursor;
 extern HCURSOR editCursor;
-extern HCURSOR waitCursor;
-extern HCURSOR currentCursor;
-extern HGDIOBJ nullBrush;
-
-extern HBITMAP hbmTopBottomBorder;
-extern HBITMAP hbmLeftRightBorder;
-extern HBITMAP hbmTitles;
-
-constexpr int kStringSlots = 3;
-constexpr int kStringSlotSize = 512;
-char* LoadResourceString(WORD id, int slot);
 
 // Puts the shell back as it is at process start; the tests run the program
 // many times in one process.

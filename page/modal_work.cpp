@@ -1,8 +1,11 @@
 // The modal frame, the per-step pump and the tick pacing of the fill and the clear.
 #include "page/modal_work.h"
 
-#include "app/shell_state.h"
 #include "platform/kernel/kernel.h"
+
+HCURSOR currentCursor = nullptr;
+HCURSOR waitCursor = nullptr;
+POINT lastMousePos{0, 0};
 
 void BeginModalWork(HWND window) {
     currentCursor = waitCursor;

@@ -7,6 +7,12 @@
 
 #include "platform/ui/ui.h"
 
+// The cursor the main window shows, the wait cursor shown during the work,
+// and where the pointer was when the work ended.
+extern HCURSOR currentCursor;
+extern HCURSOR waitCursor;
+extern POINT lastMousePos;
+
 // Wait cursor; window disabled.
 void BeginModalWork(HWND window);
 // Window enabled; queued keyboard and mouse input for it dropped.

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "app/shell_state.h"
 #include "diag/log.h"
 #include "page/load_pages.h"
 #include "page/modal_work.h"

@@ -2,7 +2,7 @@
 // tabs and swatches selected (or focused) or not.
 #include "screen/button_drawing.h"
 
-#include "app/shell_state.h"
+#include "screen/control_ids.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"

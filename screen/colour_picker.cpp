@@ -1,7 +1,7 @@
 // The selection state and the choosing of a tab or a swatch.
 #include "screen/colour_picker.h"
 
-#include "app/shell_state.h"
+#include "screen/control_ids.h"
 #include "audio/sound_bank.h"
 #include "screen/control_tables.h"
 

@@ -1,9 +1,10 @@
 // What both dialogs draw with: a bitmap for the background and transparent
 // control colours.
-#include "app/shell_state.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
 #include "screen/dialogs.h"
+
+HGDIOBJ nullBrush = nullptr;
 
 LRESULT PaintBitmapBackground(HDC dc, LPCSTR name, int x, int y) {
     HBITMAP bitmap = LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);

@@ -2,13 +2,15 @@
 // procedures.
 #include "screen/dialogs.h"
 
-#include "app/shell_state.h"
 #include "diag/log.h"
 #include "platform/kernel/kernel.h"
 #include "screen/button_drawing.h"
 #include "screen/dialog_tables.h"
 #include "screen/dialog_template.h"
 #include "screen/font_set.h"
+#include "screen/string_slots.h"
+
+int32_t endingScreenUp = 0;
 
 namespace {
 

@@ -5,6 +5,12 @@
 #include "platform/gdi/gdi.h"
 #include "platform/ui/ui.h"
 
+// 1 while the ending screen is up: the main window then ignores characters,
+// mouse moves, clicks and commands.
+extern int32_t endingScreenUp;
+// The brush of TransparentControlColours, a stock object the main window gets.
+extern HGDIOBJ nullBrush;
+
 // Runs dialog n modally over owner; its end code, or 0 when the template
 // could not be built (the user is told there is not enough memory).
 intptr_t ShowTemplateDialog(HWND owner, int n, DLGPROC procedure);

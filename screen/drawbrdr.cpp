@@ -2,9 +2,11 @@
 // bitmaps and copied to the target whole.
 #include "screen/drawbrdr.h"
 
-#include "app/shell_state.h"
 #include "diag/assertion.h"
 #include "screen/screen_geometry.h"
+
+HBITMAP hbmTopBottomBorder = nullptr;
+HBITMAP hbmLeftRightBorder = nullptr;
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Copies a page's title strip from the "Titles" bitmap.
 #include "screen/title_strip.h"
 
-#include "app/shell_state.h"
 #include "screen/screen_geometry.h"
+
+HBITMAP hbmTitles = nullptr;
 
 void DrawTitleStrip(HDC target, int32_t titleIndex) {
     HDC hdcTitles = CreateCompatibleDC(target);

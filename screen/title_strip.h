@@ -5,5 +5,8 @@
 
 #include "platform/gdi/gdi.h"
 
+// Every page's title, 40 rows each; loaded by the main window when it is made.
+extern HBITMAP hbmTitles;
+
 // Strip `titleIndex` (rows 40 t to 40 t + 39 of hbmTitles) to (414, 705) of `target`.
 void DrawTitleStrip(HDC target, int32_t titleIndex);
