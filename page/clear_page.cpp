@@ -1,6 +1,6 @@
 // The clear: a breadth-first wave over every pixel from the page centre,
 // shown in bands six steps wide, one band per tick at most.
-#include "page/clear_page.h"
+#include "page/load_pages.h"
 
 #include <algorithm>
 #include <new>
@@ -8,7 +8,6 @@
 #include "audio/sound_bank.h"
 #include "diag/log.h"
 #include "page/changed_tiles.h"
-#include "page/load_pages.h"
 #include "page/modal_work.h"
 #include "page/point_queue.h"
 #include "platform/kernel/kernel.h"
@@ -88,16 +87,4 @@ int32_t LoadPages::ClearPicDib(HWND window) {
     RedrawPicDib(window);
     if (loopStarted) StopSounds();
     return outOfMemory ? 0 : 1;
-}
-
-LRESULT OnClear(HWND window) {
-    LoadPages& page = GetLoadPages();
-    if (page.IsPageBlank()) return 0;
-    BeginModalWork(window);
-    const int32_t cleared = page.ClearPicDib(window);
-    EndModalWork(window);
-    // A wave cut short leaves paint behind, so Clear must stay possible.
-    if (cleared) page.MarkPageBlank();
-    RestoreCursorAndFocus(window);
-    return 0;
 }

@@ -1,16 +1,14 @@
 // The region fill: a breadth-first wave from the pressed point, painted as
 // points are queued and shown a batch at a time, at most once per tick.
-#include "page/region_fill.h"
+#include "page/load_pages.h"
 
 #include "audio/no_repeat_picker.h"
 #include "audio/sound_bank.h"
 #include "diag/log.h"
 #include "page/changed_tiles.h"
-#include "page/load_pages.h"
 #include "page/modal_work.h"
 #include "page/point_queue.h"
 #include "platform/kernel/kernel.h"
-#include "screen/colour_picker.h"
 
 namespace {
 
@@ -90,18 +88,4 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
     if (outOfMemory) LogMessage("LoadPages::FillDIBLocation out of memory");
     RedrawPicDib(window);
     if (loopStarted) StopSounds();
-}
-
-LRESULT OnLButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
-    const auto position = static_cast<uintptr_t>(lParam);
-    const int32_t x = static_cast<int32_t>(LOWORD(position)) - kPageOrigin;
-    const int32_t y = static_cast<int32_t>(HIWORD(position)) - kPageOrigin;
-    LoadPages& page = GetLoadPages();
-    if (!page.IsPointOnDIBFillLocation(x, y, currentColor)) return 0;
-    BeginModalWork(window);
-    page.FillDIBLocation(window, x, y, currentColor);
-    EndModalWork(window);
-    page.MarkPageColored();
-    RestoreCursorAndFocus(window);
-    return 0;
 }

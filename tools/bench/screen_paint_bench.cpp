@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "app/page_commands.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
-#include "page/page_navigation.h"
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/kernel/native_path.h"
 #include "resources/resource_pack.h"

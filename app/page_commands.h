@@ -1,8 +1,13 @@
-// Up and Down: leave the current page for the previous or next one that loads.
+// The window procedure's handlers that work on the page.
 #pragma once
 
 #include "platform/ui/ui.h"
 
+// Fills the region at the client point in lParam with currentColor; 0.
+LRESULT OnLButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Command 1003: the page wiped in a wave; nothing at all on a page that is
+// already blank. 0.
+LRESULT OnClear(HWND window);
 // Command 1007. Saves the page, shows the next page that loads and its
 // title, and gives the window the focus. When none of the six loads, the
 // page on screen stays. 0.
