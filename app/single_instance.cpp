@@ -3,7 +3,7 @@
 #include "app/single_instance.h"
 
 #include "platform/kernel/notices.h"
-#include "platform/ui/window_system_testing.h"
+#include "platform/ui/outside_requests.h"
 
 SingleInstanceGuard singleInstanceGuard;
 

@@ -4,6 +4,7 @@
 
 #include "platform/kernel/clock.h"
 #include "platform/ui/key_state.h"
+#include "platform/ui/outside_requests.h"
 #include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 

@@ -18,10 +18,5 @@ void FailSetTimerForTesting(bool fail);
 HWND FindTopLevelWindow(const std::string& title);
 // The text of a message box window made by MessageBoxA.
 std::string MessageBoxText(HWND box);
-// Posts a close to the program's main window from any thread (close buttons
-// of the desktop, termination signals).
-void RequestCloseFromOutside();
-// A second copy asked the first to come forward; any thread.
-void RequestShowFromOtherInstance(const std::string& activationToken);
 
 }  // namespace platform::ui

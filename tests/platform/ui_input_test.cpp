@@ -1,4 +1,5 @@
 // Input routing, enabling, focus, activation and cursors.
+#include "platform/ui/outside_requests.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace {

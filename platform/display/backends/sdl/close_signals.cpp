@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/display/backends/sdl/sdl_screen.h"
-#include "platform/ui/window_system_testing.h"
+#include "platform/ui/outside_requests.h"
 
 namespace platform::sdl {
 
