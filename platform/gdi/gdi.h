@@ -65,6 +65,17 @@ HDC CreateCompatibleDC(HDC dc);
 // Always 32 bits a pixel and black; null for sides <= 0, over 32767 or over
 // 64 M pixels in all.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+
+constexpr UINT IMAGE_BITMAP = 0;
+constexpr UINT LR_DEFAULTCOLOR = 0x0000;
+constexpr UINT LR_DEFAULTSIZE = 0x0040;
+// A bitmap resource (a 24-bit DIB) as a new 32-bit device-dependent bitmap at
+// its own size, which the caller deletes. Only IMAGE_BITMAP from the program's
+// module, with cx and cy 0 (or the natural size) and the flags above; null
+// otherwise, and for a resource whose bytes are not such a bitmap
+// (ERROR_INVALID_DATA).
+HBITMAP LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // Fails (FALSE) on a null or already freed object and on one still selected
 // into a DC; stock objects give TRUE and stay.

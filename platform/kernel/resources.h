@@ -59,13 +59,3 @@ DWORD SizeofResource(HMODULE module, HRSRC resource);
 // Copies string `id` into buffer (at most size - 1 characters and a zero);
 // returns the characters copied, 0 when there is no such string.
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
-
-constexpr UINT IMAGE_BITMAP = 0;
-constexpr UINT LR_DEFAULTCOLOR = 0x0000;
-constexpr UINT LR_DEFAULTSIZE = 0x0040;
-// A bitmap resource (a 24-bit DIB) as a new 32-bit device-dependent bitmap at
-// its own size, which the caller deletes. Only IMAGE_BITMAP from the program's
-// module, with cx and cy 0 (or the natural size) and the flags above; null
-// otherwise, and for a resource whose bytes are not such a bitmap
-// (ERROR_INVALID_DATA).
-HBITMAP LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
