@@ -32,7 +32,9 @@ public:
     std::vector<PrinterInfo> Printers() override {
         std::unique_lock lock(m_mutex);
         m_released.wait(lock, [this] { return m_free; });
-        return {PrinterInfo{"queue"}};
+        PrinterInfo printer;
+        printer.name = "queue";
+        return {printer};
     }
     std::unique_ptr<platform::printing::PrintDocument> BeginDocument(const PrinterInfo&,
                                                                      const platform::printing::PageGeometry&,
