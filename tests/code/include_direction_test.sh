@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The program's folders depend one way, app/ on top and platform/ at the bottom: no file includes a folder
+# above its own. Run with the source tree as its argument.
+set -euo pipefail
+cd "$1"
+
+# Each folder, and the folders that its files must not include.
+readonly RULES=(
+  "import:app"
+  "print:app import"
+  "screen:app import print"
+  "page:app import print screen"
+  "audio:app import print screen page"
+  "diag:app import print screen page audio"
+  "platform:app import print screen page audio diag resources"
+  "platform/kernel:platform/gdi platform/ui platform/display platform/printing"
+)
+
+status=0
+for rule in "${RULES[@]}"; do
+  folder=${rule%%:*}
+  read -ra above <<<"${rule#*:}"
+  pattern="^#include \"($(IFS='|'; echo "${above[*]}"))/"
+  if hits=$(grep -rnE "$pattern" "$folder" --include='*.cpp' --include='*.h'); then
+    echo "FAIL: $folder/ includes a folder above it:" >&2
+    echo "$hits" >&2
+    status=1
+  fi
+done
+((status == 0)) && echo "PASS: every folder includes only folders below it"
+exit "$status"
