@@ -9,9 +9,19 @@
 #include "platform/gdi/framebuffer.h"
 #include "platform/win/types.h"
 
-namespace platform::printing {
-struct PrinterState;
-}
+namespace platform::gdi {
+
+// What a printer DC draws on, given by printing: the DC owns it, and deleting
+// it ends whatever the printer was doing.
+class PrinterPage {
+public:
+    virtual ~PrinterPage() = default;
+    // `pixels` fill `target` (printer pixels) on the open page. The lines
+    // placed, or 0 or GDI_ERROR with the last error set.
+    virtual int PlaceImage(const RECT& target, Framebuffer pixels) = 0;
+};
+
+}  // namespace platform::gdi
 
 struct GdiObject {
     enum class Kind { Bitmap, Brush, Font };
@@ -54,7 +64,7 @@ struct DeviceContext {
     POINT origin{0, 0};                     // surface position of logical (0, 0)
     std::vector<RECT> clip;                 // disjoint rectangles, surface coordinates
     BitmapObject* bitmap = nullptr;         // memory DCs: the selected bitmap
-    platform::printing::PrinterState* printer = nullptr;  // printer DCs: owned
+    platform::gdi::PrinterPage* printer = nullptr;  // printer DCs: owned
     HGDIOBJ brush = nullptr;
     HGDIOBJ font = nullptr;
     COLORREF textColor = 0;
@@ -74,9 +84,9 @@ HDC CreateSurfaceDC(HWND window, Framebuffer* surface, POINT origin, std::vector
 void DestroySurfaceDC(HDC dc);
 
 // A printer DC draws nothing on pixels of its own: its surface is empty and
-// StretchDIBits places images on the printer's page instead. DeleteDC hands
-// `printer` back to printing, which ends whatever it was doing.
-HDC CreatePrinterDC(platform::printing::PrinterState* printer);
+// StretchDIBits places images on the printer's page instead. DeleteDC
+// deletes `printer`.
+HDC CreatePrinterDC(PrinterPage* printer);
 
 // Counts an object that a constructor of the GDI made, so that SelectObject,
 // DeleteObject and CountLiveObjects know it.

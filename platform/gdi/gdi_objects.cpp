@@ -12,7 +12,6 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/painting.h"
-#include "platform/printing/printer_dc.h"
 
 namespace {
 
@@ -171,7 +170,7 @@ HDC CreateSurfaceDC(HWND window, Framebuffer* surface, POINT origin, std::vector
     return AdoptDC(dc);
 }
 
-HDC CreatePrinterDC(platform::printing::PrinterState* printer) {
+HDC CreatePrinterDC(PrinterPage* printer) {
     if (!printer) return nullptr;
     // Never drawn on directly: an empty surface and an empty clip.
     static Framebuffer* const noPixels = new Framebuffer;
@@ -285,7 +284,7 @@ BOOL DeleteObject(HGDIOBJ object) {
 }
 
 BOOL DeleteDC(HDC dc) {
-    platform::printing::PrinterState* printer = nullptr;
+    platform::gdi::PrinterPage* printer = nullptr;
     {
         std::lock_guard lock(Live().mutex);
         if (!dc || !Live().dcs.contains(dc) || dc->kind == DeviceContext::Kind::Window) return FALSE;
@@ -295,7 +294,7 @@ BOOL DeleteDC(HDC dc) {
         delete dc;
     }
     // Outside the lock: ending a document talks to the printer's driver.
-    platform::printing::ReleasePrinterState(printer);
+    delete printer;
     return TRUE;
 }
 

@@ -7,7 +7,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/painting.h"
 #include "platform/kernel/kernel.h"
-#include "platform/printing/printer_dc.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ int PlaceOnPrinterPage(HDC dc, const RECT& target, int srcX, int srcY, int srcWi
         uint32_t* out = &pixels.At(0, y);
         for (int x = 0; x < srcWidth; ++x) out[x] = palette[row[x]];
     }
-    return platform::printing::PlaceImageOnPage(dc, target, std::move(pixels));
+    return dc->printer->PlaceImage(target, std::move(pixels));
 }
 
 }  // namespace

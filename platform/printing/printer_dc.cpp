@@ -24,7 +24,7 @@ int Fail(DWORD error) {
 // The printer state of a live printer DC, else null.
 PrinterState* StateOf(HDC dc) {
     if (!gdi::IsLiveDC(dc) || dc->kind != DeviceContext::Kind::Printer) return nullptr;
-    return dc->printer;
+    return static_cast<PrinterState*>(dc->printer);
 }
 
 bool IsLandscape(const DEVMODEA& mode) {
@@ -48,20 +48,17 @@ HDC NewPrinterDC(const PrinterInfo& printer, const DEVMODEA& mode) {
     return dc;
 }
 
-void ReleasePrinterState(PrinterState* state) {
-    if (!state) return;
-    if (state->document) state->document->Cancel();
-    delete state;
+PrinterState::~PrinterState() {
+    if (document) document->Cancel();
 }
 
-int PlaceImageOnPage(HDC dc, const RECT& target, Framebuffer pixels) {
-    PrinterState* state = StateOf(dc);
-    if (!state || !state->document || !state->pageOpen) {
+int PrinterState::PlaceImage(const RECT& target, Framebuffer pixels) {
+    if (!document || !pageOpen) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     const int lines = pixels.height;
-    if (!state->document->AddImage(PlacedImage{target, std::move(pixels)})) return static_cast<int>(GDI_ERROR);
+    if (!document->AddImage(PlacedImage{target, std::move(pixels)})) return static_cast<int>(GDI_ERROR);
     return lines;
 }
 

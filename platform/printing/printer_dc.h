@@ -4,12 +4,18 @@
 
 #include <memory>
 
+#include "platform/gdi/device_context.h"
 #include "platform/printing/printer_driver.h"
 #include "platform/printing/printing.h"
 
 namespace platform::printing {
 
-struct PrinterState {
+struct PrinterState final : gdi::PrinterPage {
+    // An unfinished document is cancelled, never sent.
+    ~PrinterState() override;
+    // The printer side of StretchDIBits, on the open page.
+    int PlaceImage(const RECT& target, Framebuffer pixels) override;
+
     PrinterInfo printer;
     PageGeometry page;
     std::unique_ptr<PrintDocument> document;
@@ -18,10 +24,5 @@ struct PrinterState {
 
 // A DC for the printer, turned and set up as the device mode says.
 HDC NewPrinterDC(const PrinterInfo& printer, const DEVMODEA& mode);
-// Ends a printer DC's life: an unfinished document is cancelled, never sent.
-void ReleasePrinterState(PrinterState* state);
-// The printer side of StretchDIBits: `pixels` fill `target` (printer pixels)
-// on the open page. The lines placed, or 0 with the last error set.
-int PlaceImageOnPage(HDC dc, const RECT& target, Framebuffer pixels);
 
 }  // namespace platform::printing

@@ -14,6 +14,7 @@ readonly RULES=(
   "diag:app import print screen page audio"
   "platform:app import print screen page audio diag resources"
   "platform/kernel:platform/gdi platform/ui platform/display platform/printing"
+  "platform/gdi:platform/ui platform/display platform/printing"
 )
 
 status=0
