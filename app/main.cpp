@@ -5,7 +5,7 @@
 #include "app/grown_up_settings.h"
 #include "app/winmain.h"
 #include "import/page_command.h"
-#include "platform/display/backends/sdl/install.h"
+#include "platform/install/backends/sdl/install_backends.h"
 #include "platform/kernel/kernel.h"
 #include "platform/ui/ui.h"
 #include "resources/resource_pack.h"

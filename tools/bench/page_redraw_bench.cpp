@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/display/backends/headless/headless_screen.h"
-#include "platform/display/backends/sdl/install.h"
+#include "platform/install/backends/sdl/install_backends.h"
 #include "platform/ui/window_system_testing.h"
 #include "platform/ui/window_system.h"
 #include "tools/bench/bench_window.h"

@@ -1,6 +1,6 @@
 // Shows a message box on the real screen, for looking at how boxes appear:
 //   tw_message_box_demo "text" "caption"
-#include "platform/display/backends/sdl/install.h"
+#include "platform/install/backends/sdl/install_backends.h"
 #include "platform/ui/ui.h"
 #include "tools/bench/bench_window.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/backends/sdl/install.h"
+#include "platform/install/backends/sdl/install_backends.h"
 #include "platform/printing/print_dialog.h"
 #include "platform/ui/ui.h"
 #include "tools/bench/bench_window.h"

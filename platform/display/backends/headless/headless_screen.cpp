@@ -3,13 +3,7 @@
 
 #include <chrono>
 
-#include "platform/audio/backends/headless/headless_audio_output.h"
-#include "platform/gdi/backends/headless/block_text_rasterizer.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
-#include "platform/midi/backends/headless/recording_midi.h"
-#include "platform/mmtimer/backends/headless/virtual_timer.h"
-#include "platform/printing/backends/headless/recording_printers.h"
-#include "platform/sound/backends/headless/recorded_sounds.h"
 
 namespace platform::headless {
 
@@ -162,17 +156,6 @@ void HeadlessScreen::Wake() {
 HeadlessScreen& TheHeadlessScreen() {
     static HeadlessScreen screen;
     return screen;
-}
-
-void InstallBackends() {
-    InstallScreen(&TheHeadlessScreen());
-    InstallClock(&TheVirtualClock());
-    InstallTextRasterizer(&BlockTextRasterizer());
-    audio::InstallAudioOutput(&HeadlessAudio());
-    InstallMidiDevices(&HeadlessMidi());
-    InstallTimerDriver(&VirtualTimer());
-    sound::InstallSoundOutput(&TheRecordedSounds());
-    printing::InstallPrinterDriver(&TheRecordingPrinters());
 }
 
 }  // namespace platform::headless

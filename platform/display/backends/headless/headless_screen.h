@@ -7,6 +7,8 @@
 #include <mutex>
 
 #include "platform/display/screen_backend.h"
+// A test that drives the headless screen installs the headless machine first.
+#include "platform/install/backends/headless/install_backends.h"
 
 namespace platform::headless {
 
@@ -91,9 +93,5 @@ private:
 };
 
 HeadlessScreen& TheHeadlessScreen();
-
-// Installs every headless service: screen, virtual clock, text, audio,
-// MIDI, timers.
-void InstallBackends();
 
 }  // namespace platform::headless

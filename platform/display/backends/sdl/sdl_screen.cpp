@@ -5,14 +5,8 @@
 #include <cstdlib>
 #include <cstdio>
 
-#include "platform/audio/backends/sdl/sdl_audio_output.h"
 #include "platform/display/backends/sdl/x11_watch.h"
-#include "platform/gdi/backends/sdl/ttf_text_rasterizer.h"
-#include "platform/kernel/backends/posix/steady_clock.h"
-#include "platform/midi/backends/sdl/real_midi_devices.h"
-#include "platform/mmtimer/backends/posix/timer_thread.h"
-#include "platform/printing/backends/cups/cups_printers.h"
-#include "platform/sound/stream_sound_output.h"
+#include "platform/kernel/clock.h"
 
 namespace platform::sdl {
 
@@ -227,18 +221,6 @@ bool SdlScreen::NoteGone() {
 SdlScreen& TheSdlScreen() {
     static SdlScreen screen;
     return screen;
-}
-
-void InstallBackends() {
-    RouteCloseSignals();
-    InstallScreen(&TheSdlScreen());
-    InstallClock(&posix::SteadyClock());
-    InstallTextRasterizer(&TtfTextRasterizer());
-    audio::InstallAudioOutput(&SdlAudioOutput());
-    InstallMidiDevices(&RealMidiDevices());
-    InstallTimerDriver(&posix::TimerThread());
-    sound::InstallSoundOutput(&sound::TheStreamSoundOutput());
-    printing::InstallPrinterDriver(&cups::CupsPrinters());
 }
 
 }  // namespace platform::sdl

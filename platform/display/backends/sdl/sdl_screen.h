@@ -10,7 +10,6 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/display/backends/sdl/install.h"
 #include "platform/display/screen_backend.h"
 #include "platform/display/sharp_scaler.h"
 

@@ -1,0 +1,27 @@
+// Puts the program on the real machine: every service's real backend.
+#include "platform/install/backends/sdl/install_backends.h"
+
+#include "platform/audio/backends/sdl/sdl_audio_output.h"
+#include "platform/display/backends/sdl/sdl_screen.h"
+#include "platform/gdi/backends/sdl/ttf_text_rasterizer.h"
+#include "platform/kernel/backends/posix/steady_clock.h"
+#include "platform/midi/backends/sdl/real_midi_devices.h"
+#include "platform/mmtimer/backends/posix/timer_thread.h"
+#include "platform/printing/backends/cups/cups_printers.h"
+#include "platform/sound/stream_sound_output.h"
+
+namespace platform::sdl {
+
+void InstallBackends() {
+    RouteCloseSignals();
+    InstallScreen(&TheSdlScreen());
+    InstallClock(&posix::SteadyClock());
+    InstallTextRasterizer(&TtfTextRasterizer());
+    audio::InstallAudioOutput(&SdlAudioOutput());
+    InstallMidiDevices(&RealMidiDevices());
+    InstallTimerDriver(&posix::TimerThread());
+    sound::InstallSoundOutput(&sound::TheStreamSoundOutput());
+    printing::InstallPrinterDriver(&cups::CupsPrinters());
+}
+
+}  // namespace platform::sdl
