@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$1"
 
-# Each folder, and the folders that its files must not include.
+# Each folder, and the folders that its files must not include. Inside platform/ the rules hold for the core;
+# the backends are a tier of their own above it.
 readonly RULES=(
   "import:app"
   "print:app import"
@@ -15,6 +16,7 @@ readonly RULES=(
   "platform:app import print screen page audio diag resources"
   "platform/kernel:platform/gdi platform/ui platform/display platform/printing"
   "platform/gdi:platform/ui platform/display platform/printing"
+  "platform/display:platform/ui platform/printing"
 )
 
 status=0
@@ -22,7 +24,9 @@ for rule in "${RULES[@]}"; do
   folder=${rule%%:*}
   read -ra above <<<"${rule#*:}"
   pattern="^#include \"($(IFS='|'; echo "${above[*]}"))/"
-  if hits=$(grep -rnE "$pattern" "$folder" --include='*.cpp' --include='*.h'); then
+  skip=()
+  [[ $folder == platform/* ]] && skip=(--exclude-dir=backends)
+  if hits=$(grep -rnE "$pattern" "$folder" --include='*.cpp' --include='*.h' "${skip[@]}"); then
     echo "FAIL: $folder/ includes a folder above it:" >&2
     echo "$hits" >&2
     status=1
