@@ -52,27 +52,27 @@ HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const
 BOOL DestroyCursor(HCURSOR cursor) {
     if (!cursor || cursor->system) return FALSE;
     auto& ws = State();
-    if (ws.cursor == cursor) {
-        ws.cursor = nullptr;
-        if (ws.backendOpen) CurrentScreen().SetCursor(nullptr);
+    if (ws.input.cursor == cursor) {
+        ws.input.cursor = nullptr;
+        if (ws.display.backendOpen) CurrentScreen().SetCursor(nullptr);
     }
-    if (ws.backendOpen) CurrentScreen().ForgetCursor(&cursor->shape);
+    if (ws.display.backendOpen) CurrentScreen().ForgetCursor(&cursor->shape);
     delete cursor;
     return TRUE;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
     auto& ws = State();
-    HCURSOR old = ws.cursor;
-    ws.cursor = cursor;
-    if (ws.backendOpen && old != cursor) CurrentScreen().SetCursor(cursor ? &cursor->shape : nullptr);
+    HCURSOR old = ws.input.cursor;
+    ws.input.cursor = cursor;
+    if (ws.display.backendOpen && old != cursor) CurrentScreen().SetCursor(cursor ? &cursor->shape : nullptr);
     return old;
 }
 
-HCURSOR GetCursor() { return State().cursor; }
+HCURSOR GetCursor() { return State().input.cursor; }
 
 BOOL GetCursorPos(POINT* point) {
     if (!point) return FALSE;
-    *point = State().cursorPos;
+    *point = State().input.cursorPos;
     return TRUE;
 }

@@ -14,8 +14,8 @@ BOOL ShowWindow(HWND window, int command) {
         if (!window->visible) return FALSE;
         RECT covered = ScreenRectOf(window);
         window->visible = false;
-        if (ws.focus == window) SetFocus(window->parent ? window->parent : window->owner);
-        for (Window* w : ws.topLevel) {
+        if (ws.input.focus == window) SetFocus(window->parent ? window->parent : window->owner);
+        for (Window* w : ws.tree.topLevel) {
             RECT local = Offset(Intersect(covered, w->rect), -w->rect.left, -w->rect.top);
             if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
         }
@@ -26,24 +26,24 @@ BOOL ShowWindow(HWND window, int command) {
         }
         return wasVisible;
     }
-    if (command == SW_RESTORE && topLevel && ws.minimized) {
+    if (command == SW_RESTORE && topLevel && ws.input.minimized) {
         CurrentScreen().Restore();
-        ws.minimized = false;
+        ws.input.minimized = false;
     }
     if (!window->visible) {
         window->visible = true;
         InvalidateRect(window, nullptr, TRUE);
     }
-    if (topLevel && !ws.shownOnce) {
-        ws.shownOnce = true;
+    if (topLevel && !ws.display.shownOnce) {
+        ws.display.shownOnce = true;
         CurrentScreen().Show();
         // The first window shown activates the application.
-        if (!ws.appActive) {
-            ws.appActive = true;
-            for (Window* w : std::vector<Window*>(ws.topLevel))
+        if (!ws.input.appActive) {
+            ws.input.appActive = true;
+            for (Window* w : std::vector<Window*>(ws.tree.topLevel))
                 if (IsLive(w)) Dispatch(w, WM_ACTIVATEAPP, TRUE, 0);
         }
-        if (IsLive(window) && !ws.focus && !window->owner) SetFocus(window);
+        if (IsLive(window) && !ws.input.focus && !window->owner) SetFocus(window);
     }
     return wasVisible;
 }
@@ -56,7 +56,7 @@ BOOL IsWindowVisible(HWND window) {
 }
 
 BOOL IsIconic(HWND window) {
-    return IsLive(window) && window->parent == nullptr && State().minimized ? TRUE : FALSE;
+    return IsLive(window) && window->parent == nullptr && State().input.minimized ? TRUE : FALSE;
 }
 
 BOOL SetForegroundWindow(HWND window) {
@@ -64,30 +64,30 @@ BOOL SetForegroundWindow(HWND window) {
     if (!IsLive(window)) return FALSE;
     std::string token;
     {
-        std::lock_guard lock(ws.postedLock);
-        token.swap(ws.activationToken);
+        std::lock_guard lock(ws.queue.postedLock);
+        token.swap(ws.queue.activationToken);
     }
-    if (ws.backendOpen) CurrentScreen().Raise(token);
+    if (ws.display.backendOpen) CurrentScreen().Raise(token);
     return TRUE;
 }
 
-HWND GetForegroundWindow() { return State().appActive ? MainWindow() : nullptr; }
+HWND GetForegroundWindow() { return State().input.appActive ? MainWindow() : nullptr; }
 
 HWND SetFocus(HWND window) {
     auto& ws = State();
-    HWND old = ws.focus;
+    HWND old = ws.input.focus;
     if (window && !IsLive(window)) return nullptr;
     // A disabled window takes no keys, so it cannot take them from the
     // modal dialog that disabled it.
     if (window && !IsEffectivelyEnabled(window)) return nullptr;
     if (window == old) return old;
-    ws.focus = window;
+    ws.input.focus = window;
     if (IsLive(old)) Dispatch(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-    if (IsLive(window) && ws.focus == window) Dispatch(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    if (IsLive(window) && ws.input.focus == window) Dispatch(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return IsLive(old) ? old : nullptr;
 }
 
-HWND GetFocus() { return State().focus; }
+HWND GetFocus() { return State().input.focus; }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
     auto& ws = State();
@@ -97,7 +97,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     if (window->enabled == on) return wasDisabled;
     window->enabled = on;
     if (!on) {
-        for (HWND c = ws.capture; c; c = c->parent)
+        for (HWND c = ws.input.capture; c; c = c->parent)
             if (c == window) {
                 ReleaseCapture();
                 break;
@@ -111,18 +111,18 @@ BOOL IsWindowEnabled(HWND window) { return IsLive(window) && window->enabled ? T
 
 HWND SetCapture(HWND window) {
     auto& ws = State();
-    HWND old = ws.capture;
-    ws.capture = IsLive(window) ? window : nullptr;
-    if (IsLive(old) && old != ws.capture) Dispatch(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(ws.capture));
+    HWND old = ws.input.capture;
+    ws.input.capture = IsLive(window) ? window : nullptr;
+    if (IsLive(old) && old != ws.input.capture) Dispatch(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(ws.input.capture));
     return IsLive(old) ? old : nullptr;
 }
 
 BOOL ReleaseCapture() {
     auto& ws = State();
-    HWND old = ws.capture;
-    ws.capture = nullptr;
+    HWND old = ws.input.capture;
+    ws.input.capture = nullptr;
     if (IsLive(old)) Dispatch(old, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
 
-HWND GetCapture() { return State().capture; }
+HWND GetCapture() { return State().input.capture; }

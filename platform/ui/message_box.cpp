@@ -136,7 +136,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
     // The box is modal: the windows behind it take no input while it is up.
     std::vector<HWND> disabled;
-    for (Window* w : ws.topLevel)
+    for (Window* w : ws.tree.topLevel)
         if (w != box && w->enabled && (w == owner || (type & MB_TASKMODAL) || !owner)) disabled.push_back(w);
     for (HWND w : disabled) EnableWindow(w, FALSE);
     HWND focusBefore = GetFocus();

@@ -41,17 +41,17 @@ void Route(QueuedMessage& q) {
     bool mouse = e.type == InputEvent::Type::MouseMove || e.type == InputEvent::Type::ButtonDown ||
                  e.type == InputEvent::Type::ButtonUp;
     if (!mouse) {
-        HWND target = ws.focus;
+        HWND target = ws.input.focus;
         if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
         UINT message = e.type == InputEvent::Type::Char      ? WM_CHAR
                        : e.type == InputEvent::Type::KeyDown ? WM_KEYDOWN
                                                              : WM_KEYUP;
         WPARAM wParam = message == WM_CHAR ? e.character : e.virtualKey;
         LPARAM lParam = message == WM_KEYUP ? static_cast<LPARAM>(0xC0000001u) : 1;
-        q.msg = MSG{target, message, wParam, lParam, Now(), ws.cursorPos};
+        q.msg = MSG{target, message, wParam, lParam, Now(), ws.input.cursorPos};
         return;
     }
-    ws.cursorPos = POINT{e.x, e.y};
+    ws.input.cursorPos = POINT{e.x, e.y};
     UINT message = WM_MOUSEMOVE;
     if (e.type != InputEvent::Type::MouseMove) {
         bool down = e.type == InputEvent::Type::ButtonDown;
@@ -59,9 +59,9 @@ void Route(QueuedMessage& q) {
         else if (e.button == 3) message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
         else message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
     }
-    HWND target = ws.capture;
+    HWND target = ws.input.capture;
     if (!IsLive(target)) {
-        target = WindowAtPoint(ws.cursorPos);
+        target = WindowAtPoint(ws.input.cursorPos);
         if (!target) return;
         bool enabled = IsEffectivelyEnabled(target);
         // The window under the pointer chooses the cursor, even when it
@@ -71,13 +71,13 @@ void Route(QueuedMessage& q) {
         if (!IsLive(target) || !enabled) return;
     }
     WPARAM keys = (message == WM_LBUTTONDOWN) ? MK_LBUTTON : 0;
-    q.msg = MSG{target, message, keys, ClientPoint(target, ws.cursorPos), Now(), ws.cursorPos};
+    q.msg = MSG{target, message, keys, ClientPoint(target, ws.input.cursorPos), Now(), ws.input.cursorPos};
 }
 
 void QueueInput(const InputEvent& e) {
     auto& ws = State();
-    if (!ws.input.empty() && ws.input.back().unrouted) {
-        QueuedMessage& last = ws.input.back();
+    if (!ws.queue.inputEvents.empty() && ws.queue.inputEvents.back().unrouted) {
+        QueuedMessage& last = ws.queue.inputEvents.back();
         // Moves are coalesced into the latest one.
         if (e.type == InputEvent::Type::MouseMove && last.event.type == InputEvent::Type::MouseMove) {
             last.event = e;
@@ -93,24 +93,24 @@ void QueueInput(const InputEvent& e) {
     QueuedMessage q;
     q.unrouted = true;
     q.event = e;
-    ws.input.push_back(q);
+    ws.queue.inputEvents.push_back(q);
 }
 
 void SetAppActive(bool active) {
     auto& ws = State();
-    if (ws.appActive == active) return;
-    ws.appActive = active;
+    if (ws.input.appActive == active) return;
+    ws.input.appActive = active;
     if (!active) {
         ForgetKeysDown();
-        ws.focusBeforeDeactivation = ws.focus;
-        if (IsLive(ws.capture)) ReleaseCapture();
+        ws.input.focusBeforeDeactivation = ws.input.focus;
+        if (IsLive(ws.input.capture)) ReleaseCapture();
     }
-    for (Window* w : std::vector<Window*>(ws.topLevel))
+    for (Window* w : std::vector<Window*>(ws.tree.topLevel))
         if (IsLive(w)) Dispatch(w, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
     if (!active) {
         SetFocus(nullptr);
-    } else if (IsLive(ws.focusBeforeDeactivation)) {
-        SetFocus(ws.focusBeforeDeactivation);
+    } else if (IsLive(ws.input.focusBeforeDeactivation)) {
+        SetFocus(ws.input.focusBeforeDeactivation);
     } else if (HWND main = MainWindow()) {
         SetFocus(main);
     }
@@ -118,7 +118,7 @@ void SetAppActive(bool active) {
 
 void TakeScreenEvents() {
     auto& ws = State();
-    if (!ws.backendOpen) return;
+    if (!ws.display.backendOpen) return;
     InputEvent e;
     while (CurrentScreen().PollEvent(e)) {
         switch (e.type) {
@@ -131,16 +131,16 @@ void TakeScreenEvents() {
             case InputEvent::Type::FocusGained: SetAppActive(true); break;
             case InputEvent::Type::FocusLost: SetAppActive(false); break;
             case InputEvent::Type::Minimized:
-                ws.minimized = true;
+                ws.input.minimized = true;
                 SetAppActive(false);
                 break;
-            case InputEvent::Type::Restored: ws.minimized = false; break;
+            case InputEvent::Type::Restored: ws.input.minimized = false; break;
             case InputEvent::Type::Exposed:
-                ws.dirty = RECT{0, 0, kScreenWidth, kScreenHeight};
+                ws.display.dirty = RECT{0, 0, kScreenWidth, kScreenHeight};
                 break;
             case InputEvent::Type::CloseRequested: RequestCloseFromOutside(); break;
         }
-        if (!ws.backendOpen) return;
+        if (!ws.display.backendOpen) return;
     }
 }
 
@@ -165,19 +165,19 @@ bool TakePosted(std::deque<QueuedMessage>& queue, MSG* msg, HWND filter, UINT fi
 
 bool TakeInput(MSG* msg, HWND filter, UINT first, UINT last, bool remove, uint32_t* translatedChar) {
     auto& ws = State();
-    for (size_t i = 0; i < ws.input.size();) {
-        if (ws.input[i].unrouted) {
-            QueuedMessage routed = ws.input[i];
+    for (size_t i = 0; i < ws.queue.inputEvents.size();) {
+        if (ws.queue.inputEvents[i].unrouted) {
+            QueuedMessage routed = ws.queue.inputEvents[i];
             Route(routed);  // may send WM_SETCURSOR, which may change the queue
-            if (i >= ws.input.size()) break;
+            if (i >= ws.queue.inputEvents.size()) break;
             if (!routed.msg.hwnd) {
                 NoteKeyLeftQueue(routed.event);
-                ws.input.erase(ws.input.begin() + static_cast<std::ptrdiff_t>(i));
+                ws.queue.inputEvents.erase(ws.queue.inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            ws.input[i] = routed;
+            ws.queue.inputEvents[i] = routed;
         }
-        QueuedMessage& q = ws.input[i];
+        QueuedMessage& q = ws.queue.inputEvents[i];
         if (!Matches(q.msg, filter, first, last)) {
             ++i;
             continue;
@@ -185,7 +185,7 @@ bool TakeInput(MSG* msg, HWND filter, UINT first, UINT last, bool remove, uint32
         *msg = q.msg;
         *translatedChar = q.translatedChar;
         if (remove) NoteKeyLeftQueue(q.event);
-        if (remove) ws.input.erase(ws.input.begin() + static_cast<std::ptrdiff_t>(i));
+        if (remove) ws.queue.inputEvents.erase(ws.queue.inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
         return true;
     }
     return false;
@@ -199,11 +199,11 @@ bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     auto& ws = State();
     TakeScreenEvents();
     {
-        std::lock_guard lock(ws.postedLock);
-        if (TakePosted(ws.posted, msg, filter, first, last, remove)) return true;
-        if (ws.quitPosted && !filter && InRange(WM_QUIT, first, last)) {
-            *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(ws.quitCode), 0, Now(), ws.cursorPos};
-            if (remove) ws.quitPosted = false;
+        std::lock_guard lock(ws.queue.postedLock);
+        if (TakePosted(ws.queue.posted, msg, filter, first, last, remove)) return true;
+        if (ws.queue.quitPosted && !filter && InRange(WM_QUIT, first, last)) {
+            *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(ws.queue.quitCode), 0, Now(), ws.input.cursorPos};
+            if (remove) ws.queue.quitPosted = false;
             return true;
         }
     }
@@ -214,16 +214,16 @@ bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
         return true;
     }
     if (InRange(WM_PAINT, first, last)) {
-        if (Window* w = FirstNeedingPaint(ws.topLevel, filter)) {
-            *msg = MSG{w, WM_PAINT, 0, 0, Now(), ws.cursorPos};
+        if (Window* w = FirstNeedingPaint(ws.tree.topLevel, filter)) {
+            *msg = MSG{w, WM_PAINT, 0, 0, Now(), ws.input.cursorPos};
             return true;
         }
     }
     if (InRange(WM_TIMER, first, last)) {
         uint64_t now = CurrentClock().NowMs();
-        for (Timer& t : ws.timers) {
+        for (Timer& t : ws.queue.timers) {
             if (t.due > now || (filter && t.window != filter)) continue;
-            *msg = MSG{t.window, WM_TIMER, t.id, 0, Now(), ws.cursorPos};
+            *msg = MSG{t.window, WM_TIMER, t.id, 0, Now(), ws.input.cursorPos};
             if (remove) t.due = now + t.period;
             return true;
         }
@@ -233,10 +233,10 @@ bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
 
 int MillisecondsToNextTimer() {
     auto& ws = State();
-    if (ws.timers.empty()) return -1;
+    if (ws.queue.timers.empty()) return -1;
     uint64_t now = CurrentClock().NowMs();
     uint64_t next = UINT64_MAX;
-    for (const Timer& t : ws.timers) next = std::min(next, t.due);
+    for (const Timer& t : ws.queue.timers) next = std::min(next, t.due);
     return next <= now ? 0 : static_cast<int>(std::min<uint64_t>(next - now, 1u << 30));
 }
 
@@ -244,26 +244,26 @@ int MillisecondsToNextTimer() {
 
 void RequestCloseFromOutside() {
     auto& ws = State();
-    std::lock_guard lock(ws.postedLock);
+    std::lock_guard lock(ws.queue.postedLock);
     // Other threads get here too: the main window is looked up when the
     // message is dispatched, on the UI thread.
     QueuedMessage q;
     q.msg = MSG{nullptr, WM_CLOSE, 1, 0, 0, POINT{0, 0}};
-    ws.posted.push_back(q);
-    if (ws.backendOpen) CurrentScreen().Wake();
+    ws.queue.posted.push_back(q);
+    if (ws.display.backendOpen) CurrentScreen().Wake();
 }
 
 void RequestShowFromOtherInstance(const std::string& activationToken) {
     auto& ws = State();
-    std::lock_guard lock(ws.postedLock);
-    ws.activationToken = activationToken;
+    std::lock_guard lock(ws.queue.postedLock);
+    ws.queue.activationToken = activationToken;
     QueuedMessage q;
     q.msg = MSG{nullptr, WM_PLATFORM_SHOW_REQUEST, 0, 0, 0, POINT{0, 0}};
-    ws.posted.push_back(q);
-    if (ws.backendOpen) CurrentScreen().Wake();
+    ws.queue.posted.push_back(q);
+    if (ws.display.backendOpen) CurrentScreen().Wake();
 }
 
-void FailSetTimerForTesting(bool fail) { State().failSetTimer = fail; }
+void FailSetTimerForTesting(bool fail) { State().queue.failSetTimer = fail; }
 
 }  // namespace platform::ui
 
@@ -283,34 +283,34 @@ BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     for (;;) {
         if (Fetch(msg, window, first, last, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
         PresentChanges(true);
-        if (!ws.backendOpen) {
+        if (!ws.display.backendOpen) {
             // No screen: only posted messages can still come.
-            std::lock_guard lock(ws.postedLock);
-            if (ws.posted.empty() && !ws.quitPosted && ws.timers.empty()) {
+            std::lock_guard lock(ws.queue.postedLock);
+            if (ws.queue.posted.empty() && !ws.queue.quitPosted && ws.queue.timers.empty()) {
                 *msg = MSG{nullptr, WM_QUIT, 0, 0, 0, POINT{0, 0}};
                 return FALSE;
             }
         }
-        if (ws.backendOpen) CurrentScreen().WaitForEvent(MillisecondsToNextTimer());
+        if (ws.display.backendOpen) CurrentScreen().WaitForEvent(MillisecondsToNextTimer());
         else CurrentClock().SleepMs(static_cast<uint32_t>(std::max(1, MillisecondsToNextTimer())));
     }
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& ws = State();
-    std::lock_guard lock(ws.postedLock);
+    std::lock_guard lock(ws.queue.postedLock);
     QueuedMessage q;
     q.msg = MSG{window, message, wParam, lParam, 0, POINT{0, 0}};
-    ws.posted.push_back(q);
-    if (ws.backendOpen && std::this_thread::get_id() != ws.uiThread) CurrentScreen().Wake();
+    ws.queue.posted.push_back(q);
+    if (ws.display.backendOpen && std::this_thread::get_id() != ws.queue.uiThread) CurrentScreen().Wake();
     return TRUE;
 }
 
 void PostQuitMessage(int code) {
     auto& ws = State();
-    std::lock_guard lock(ws.postedLock);
-    ws.quitPosted = true;
-    ws.quitCode = code;
+    std::lock_guard lock(ws.queue.postedLock);
+    ws.queue.quitPosted = true;
+    ws.queue.quitCode = code;
 }
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -324,10 +324,10 @@ BOOL TranslateMessage(const MSG* msg) {
     uint32_t ch = pendingTranslation;
     pendingTranslation = 0;
     auto& ws = State();
-    std::lock_guard lock(ws.postedLock);
+    std::lock_guard lock(ws.queue.postedLock);
     QueuedMessage q;
     q.msg = MSG{msg->hwnd, WM_CHAR, ch, msg->lParam, msg->time, msg->pt};
-    ws.posted.push_front(q);
+    ws.queue.posted.push_front(q);
     return TRUE;
 }
 
@@ -347,24 +347,24 @@ LRESULT DispatchMessageA(const MSG* msg) {
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC) {
     auto& ws = State();
-    if (ws.failSetTimer || !IsLive(window)) return 0;
+    if (ws.queue.failSetTimer || !IsLive(window)) return 0;
     elapse = std::max<UINT>(elapse, 10);
     uint64_t due = CurrentClock().NowMs() + elapse;
-    for (Timer& t : ws.timers)
+    for (Timer& t : ws.queue.timers)
         if (t.window == window && t.id == id) {
             t.period = elapse;
             t.due = due;
             return id;
         }
-    ws.timers.push_back(Timer{window, id, elapse, due});
+    ws.queue.timers.push_back(Timer{window, id, elapse, due});
     return id ? id : 1;
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id) {
     auto& ws = State();
-    auto it = std::find_if(ws.timers.begin(), ws.timers.end(),
+    auto it = std::find_if(ws.queue.timers.begin(), ws.queue.timers.end(),
                            [&](const Timer& t) { return t.window == window && t.id == id; });
-    if (it == ws.timers.end()) return FALSE;
-    ws.timers.erase(it);
+    if (it == ws.queue.timers.end()) return FALSE;
+    ws.queue.timers.erase(it);
     return TRUE;
 }

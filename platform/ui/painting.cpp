@@ -25,7 +25,7 @@ HDC MakeWindowDC(HWND window, const RECT* limitClient) {
         }
         region.swap(limited);
     }
-    return gdi::CreateSurfaceDC(window, &State().screen, POINT{screenRect.left, screenRect.top},
+    return gdi::CreateSurfaceDC(window, &State().display.screen, POINT{screenRect.left, screenRect.top},
                                 std::move(region), [](const RECT& r) { NoteDrawn(r); });
 }
 
@@ -45,19 +45,19 @@ void InvalidateTree(HWND window, const RECT& client, bool erase) {
 
 }  // namespace
 
-const Framebuffer& Screen() { return State().screen; }
+const Framebuffer& Screen() { return State().display.screen; }
 
-void NoteDrawn(const RECT& screenRect) { State().dirty = Union(State().dirty, screenRect); }
+void NoteDrawn(const RECT& screenRect) { State().display.dirty = Union(State().display.dirty, screenRect); }
 
 void PresentChanges(bool idle) {
     auto& ws = State();
-    if (IsEmpty(ws.dirty) || !ws.backendOpen) return;
+    if (IsEmpty(ws.display.dirty) || !ws.display.backendOpen) return;
     uint64_t now = CurrentClock().NowMs();
-    if (!idle && now - ws.lastPresentMs < kPresentIntervalMs && ws.lastPresentMs != 0) return;
-    RECT changed = Intersect(ws.dirty, RECT{0, 0, kScreenWidth, kScreenHeight});
-    ws.dirty = RECT{};
-    ws.lastPresentMs = now;
-    if (!IsEmpty(changed)) CurrentScreen().Present(ws.screen, changed);
+    if (!idle && now - ws.display.lastPresentMs < kPresentIntervalMs && ws.display.lastPresentMs != 0) return;
+    RECT changed = Intersect(ws.display.dirty, RECT{0, 0, kScreenWidth, kScreenHeight});
+    ws.display.dirty = RECT{};
+    ws.display.lastPresentMs = now;
+    if (!IsEmpty(changed)) CurrentScreen().Present(ws.display.screen, changed);
 }
 
 }  // namespace platform::ui
@@ -67,7 +67,7 @@ using namespace platform::ui;
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     if (!window) {
-        for (Window* w : State().topLevel) InvalidateRect(w, rect, erase);
+        for (Window* w : State().tree.topLevel) InvalidateRect(w, rect, erase);
         return TRUE;
     }
     if (!IsLive(window)) return FALSE;

@@ -1,5 +1,5 @@
-// The window system's own state: classes, the window tree, the queue, timers,
-// focus, capture and the screen. Only platform code includes this.
+// The window system's own state: classes and the window tree, the queues and
+// timers, focus and input, the screen. Only platform code includes this.
 #pragma once
 
 #include <atomic>
@@ -65,7 +65,8 @@ struct Timer {
     uint64_t due = 0;
 };
 
-struct WindowSystem {
+// Classes and the window tree.
+struct WindowTree {
     std::unordered_map<std::string, WNDCLASSEXA> classes;
     std::unordered_map<std::string, std::string> classNames;  // lower-case key -> stored name
     bool builtInClassesRegistered = false;
@@ -74,31 +75,47 @@ struct WindowSystem {
     std::vector<Window*> doomed;    // destroyed, freed when no dispatch runs
     int dispatchDepth = 0;
     uint64_t nextSerial = 1;
+};
 
+// The UI thread's queues and timers, and what other threads may post to it.
+struct MessageQueue {
     std::mutex postedLock;
     std::deque<QueuedMessage> posted;  // guarded by postedLock
     bool quitPosted = false;           // guarded by postedLock
     int quitCode = 0;
-    std::deque<QueuedMessage> input;
+    std::deque<QueuedMessage> inputEvents;
     std::vector<Timer> timers;
+    bool failSetTimer = false;
+    std::thread::id uiThread;
+    std::string activationToken;  // guarded by postedLock
+};
 
+// Focus, capture, activation and the pointer.
+struct InputState {
     HWND focus = nullptr;
     HWND focusBeforeDeactivation = nullptr;
     HWND capture = nullptr;
     bool appActive = false;
     bool minimized = false;
-    std::atomic<bool> backendOpen{false};
-    bool shownOnce = false;
     POINT cursorPos{0, 0};
     HCURSOR cursor = nullptr;
+};
 
+// The screen the windows draw on and the part of it not yet presented.
+struct ScreenArea {
+    std::atomic<bool> backendOpen{false};
+    bool shownOnce = false;
     Framebuffer screen{kScreenWidth, kScreenHeight};
     RECT dirty{};
     uint64_t lastPresentMs = 0;
+};
 
-    std::thread::id uiThread;
-    bool failSetTimer = false;
-    std::string activationToken;  // guarded by postedLock
+// The window system: four parts, each owning one thing.
+struct WindowSystem {
+    WindowTree tree;
+    MessageQueue queue;
+    InputState input;
+    ScreenArea display;
 };
 
 WindowSystem& State();

@@ -21,20 +21,20 @@ std::string Lower(const char* s) {
 }
 
 void FreeDoomed(WindowSystem& ws) {
-    if (ws.dispatchDepth > 0) return;
-    for (Window* w : ws.doomed) delete w;
-    ws.doomed.clear();
+    if (ws.tree.dispatchDepth > 0) return;
+    for (Window* w : ws.tree.doomed) delete w;
+    ws.tree.doomed.clear();
 }
 
 // The system's own classes exist before the program registers any.
 void EnsureBuiltInClasses(WindowSystem& ws) {
-    if (ws.builtInClassesRegistered) return;
-    ws.builtInClassesRegistered = true;
+    if (ws.tree.builtInClassesRegistered) return;
+    ws.tree.builtInClassesRegistered = true;
     RegisterBuiltInClasses();
 }
 
 void Unlink(WindowSystem& ws, Window* w) {
-    auto& list = w->parent ? w->parent->children : ws.topLevel;
+    auto& list = w->parent ? w->parent->children : ws.tree.topLevel;
     list.erase(std::remove(list.begin(), list.end(), w), list.end());
 }
 
@@ -43,13 +43,13 @@ void Unlink(WindowSystem& ws, Window* w) {
 WindowSystem& State() {
     static WindowSystem* ws = [] {
         auto* s = new WindowSystem;
-        s->uiThread = std::this_thread::get_id();
+        s->queue.uiThread = std::this_thread::get_id();
         return s;
     }();
     return *ws;
 }
 
-bool IsLive(HWND window) { return window && State().live.count(window) != 0; }
+bool IsLive(HWND window) { return window && State().tree.live.count(window) != 0; }
 
 RECT ScreenRectOf(HWND window) {
     RECT r = window->rect;
@@ -78,7 +78,7 @@ std::vector<RECT> VisibleRegion(HWND window) {
     Window* top = window;
     while (top->parent) top = top->parent;
     auto& ws = State();
-    for (Window* other : ws.topLevel) {
+    for (Window* other : ws.tree.topLevel) {
         if (other == top) break;
         if (other->visible) cut(other->rect);
     }
@@ -96,7 +96,7 @@ std::vector<RECT> VisibleRegion(HWND window) {
 }
 
 HWND WindowAtPoint(POINT pt) {
-    std::vector<Window*>* level = &State().topLevel;
+    std::vector<Window*>* level = &State().tree.topLevel;
     Window* found = nullptr;
     for (;;) {
         Window* hit = nullptr;
@@ -121,7 +121,7 @@ bool IsEffectivelyEnabled(HWND window) {
 
 HWND MainWindow() {
     Window* main = nullptr;
-    for (Window* w : State().topLevel)
+    for (Window* w : State().tree.topLevel)
         if (!w->owner && (!main || w->serial < main->serial)) main = w;
     return main;
 }
@@ -129,47 +129,47 @@ HWND MainWindow() {
 LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsLive(window) || !window->proc) return 0;
     auto& ws = State();
-    ++ws.dispatchDepth;
+    ++ws.tree.dispatchDepth;
     LRESULT result = window->proc(window, message, wParam, lParam);
-    --ws.dispatchDepth;
+    --ws.tree.dispatchDepth;
     FreeDoomed(ws);
     return result;
 }
 
 HWND FindTopLevelWindow(const std::string& title) {
-    for (Window* w : State().topLevel)
+    for (Window* w : State().tree.topLevel)
         if (w->title == title) return w;
     return nullptr;
 }
 
 void ResetWindowSystem() {
     auto& ws = State();
-    for (Window* w : ws.live) delete w;
-    for (Window* w : ws.doomed) delete w;
-    ws.live.clear();
-    ws.doomed.clear();
-    ws.topLevel.clear();
-    ws.classes.clear();
-    ws.classNames.clear();
-    ws.builtInClassesRegistered = false;
+    for (Window* w : ws.tree.live) delete w;
+    for (Window* w : ws.tree.doomed) delete w;
+    ws.tree.live.clear();
+    ws.tree.doomed.clear();
+    ws.tree.topLevel.clear();
+    ws.tree.classes.clear();
+    ws.tree.classNames.clear();
+    ws.tree.builtInClassesRegistered = false;
     {
-        std::lock_guard lock(ws.postedLock);
-        ws.posted.clear();
-        ws.quitPosted = false;
-        ws.activationToken.clear();
+        std::lock_guard lock(ws.queue.postedLock);
+        ws.queue.posted.clear();
+        ws.queue.quitPosted = false;
+        ws.queue.activationToken.clear();
     }
-    ws.input.clear();
-    ws.timers.clear();
-    ws.focus = ws.focusBeforeDeactivation = ws.capture = nullptr;
-    ws.appActive = ws.minimized = ws.backendOpen = ws.shownOnce = false;
-    ws.cursorPos = POINT{0, 0};
-    ws.cursor = nullptr;
-    ws.screen = Framebuffer(kScreenWidth, kScreenHeight);
-    ws.dirty = RECT{};
-    ws.lastPresentMs = 0;
-    ws.dispatchDepth = 0;
-    ws.failSetTimer = false;
-    ws.uiThread = std::this_thread::get_id();
+    ws.queue.inputEvents.clear();
+    ws.queue.timers.clear();
+    ws.input.focus = ws.input.focusBeforeDeactivation = ws.input.capture = nullptr;
+    ws.input.appActive = ws.input.minimized = ws.display.backendOpen = ws.display.shownOnce = false;
+    ws.input.cursorPos = POINT{0, 0};
+    ws.input.cursor = nullptr;
+    ws.display.screen = Framebuffer(kScreenWidth, kScreenHeight);
+    ws.display.dirty = RECT{};
+    ws.display.lastPresentMs = 0;
+    ws.tree.dispatchDepth = 0;
+    ws.queue.failSetTimer = false;
+    ws.queue.uiThread = std::this_thread::get_id();
     ForgetKeysDown();
 }
 
@@ -183,10 +183,10 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
     auto& ws = State();
     EnsureBuiltInClasses(ws);
     std::string key = Lower(wc->lpszClassName);
-    if (ws.classes.count(key)) return 0;
-    ws.classes[key] = *wc;
-    ws.classNames[key] = wc->lpszClassName;
-    return static_cast<ATOM>(ws.classes.size());
+    if (ws.tree.classes.count(key)) return 0;
+    ws.tree.classes[key] = *wc;
+    ws.tree.classNames[key] = wc->lpszClassName;
+    return static_cast<ATOM>(ws.tree.classes.size());
 }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
@@ -194,40 +194,40 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
                      LPVOID param) {
     auto& ws = State();
     EnsureBuiltInClasses(ws);
-    auto cls = ws.classes.find(Lower(className));
-    if (cls == ws.classes.end()) return nullptr;
+    auto cls = ws.tree.classes.find(Lower(className));
+    if (cls == ws.tree.classes.end()) return nullptr;
     bool child = (style & WS_CHILD) != 0;
     if (child && !IsLive(parent)) return nullptr;
-    if (!child && !ws.backendOpen) {
+    if (!child && !ws.display.backendOpen) {
         std::string why;
         if (!CurrentScreen().Open(why)) {
             std::fprintf(stderr, "tintwell17: %s\n", why.c_str());
             return nullptr;
         }
-        ws.backendOpen = true;
-        ws.uiThread = std::this_thread::get_id();
+        ws.display.backendOpen = true;
+        ws.queue.uiThread = std::this_thread::get_id();
     }
     HICON icon = cls->second.hIcon;
     if (!child && icon && !icon->images.empty()) CurrentScreen().SetIcon(icon->images.front());
 
     auto* w = new Window;
-    w->className = ws.classNames[Lower(className)];
+    w->className = ws.tree.classNames[Lower(className)];
     w->proc = cls->second.lpfnWndProc;
     w->title = title ? title : "";
     w->style = style & ~WS_VISIBLE;
     w->exStyle = exStyle;
     w->rect = RECT{x, y, x + width, y + height};
     w->enabled = (style & WS_DISABLED) == 0;
-    w->serial = ws.nextSerial++;
+    w->serial = ws.tree.nextSerial++;
     if (child) {
         w->parent = parent;
         w->id = static_cast<int>(reinterpret_cast<intptr_t>(menuOrId));
         parent->children.push_back(w);
     } else {
         w->owner = IsLive(parent) ? parent : nullptr;
-        ws.topLevel.insert(ws.topLevel.begin(), w);
+        ws.tree.topLevel.insert(ws.tree.topLevel.begin(), w);
     }
-    ws.live.insert(w);
+    ws.tree.live.insert(w);
 
     CREATESTRUCTA cs{param, instance, menuOrId, parent, height, width, y, x,
                      static_cast<LONG>(style), title, className, exStyle};
@@ -248,47 +248,47 @@ BOOL DestroyWindow(HWND window) {
     bool topLevel = window->parent == nullptr;
     bool wasVisible = IsWindowVisible(window);
     RECT covered = ScreenRectOf(window);
-    if (ws.capture == window) ReleaseCapture();
-    for (Window* f = ws.focus; f; f = f->parent)
+    if (ws.input.capture == window) ReleaseCapture();
+    for (Window* f = ws.input.focus; f; f = f->parent)
         if (f == window) {
             SetFocus(window->parent);
             break;
         }
 
     // Children are freed with their parent, when this call is done with all.
-    ++ws.dispatchDepth;
+    ++ws.tree.dispatchDepth;
     Dispatch(window, WM_DESTROY, 0, 0);
     for (Window* child : std::vector<Window*>(window->children)) DestroyWindow(child);
     Dispatch(window, WM_NCDESTROY, 0, 0);
-    --ws.dispatchDepth;
+    --ws.tree.dispatchDepth;
 
-    ws.timers.erase(std::remove_if(ws.timers.begin(), ws.timers.end(),
+    ws.queue.timers.erase(std::remove_if(ws.queue.timers.begin(), ws.queue.timers.end(),
                                    [window](const Timer& t) { return t.window == window; }),
-                    ws.timers.end());
-    ws.input.erase(std::remove_if(ws.input.begin(), ws.input.end(),
+                    ws.queue.timers.end());
+    ws.queue.inputEvents.erase(std::remove_if(ws.queue.inputEvents.begin(), ws.queue.inputEvents.end(),
                                   [window](const QueuedMessage& q) { return q.msg.hwnd == window; }),
-                   ws.input.end());
+                   ws.queue.inputEvents.end());
     {
-        std::lock_guard lock(ws.postedLock);
-        ws.posted.erase(std::remove_if(ws.posted.begin(), ws.posted.end(),
+        std::lock_guard lock(ws.queue.postedLock);
+        ws.queue.posted.erase(std::remove_if(ws.queue.posted.begin(), ws.queue.posted.end(),
                                        [window](const QueuedMessage& q) { return q.msg.hwnd == window; }),
-                        ws.posted.end());
+                        ws.queue.posted.end());
     }
-    if (ws.focus == window) ws.focus = nullptr;
-    if (ws.focusBeforeDeactivation == window) ws.focusBeforeDeactivation = nullptr;
+    if (ws.input.focus == window) ws.input.focus = nullptr;
+    if (ws.input.focusBeforeDeactivation == window) ws.input.focusBeforeDeactivation = nullptr;
     Unlink(ws, window);
-    ws.live.erase(window);
-    ws.doomed.push_back(window);
+    ws.tree.live.erase(window);
+    ws.tree.doomed.push_back(window);
 
     if (wasVisible) {
-        for (Window* w : ws.topLevel) {
+        for (Window* w : ws.tree.topLevel) {
             RECT local = Offset(Intersect(covered, w->rect), -w->rect.left, -w->rect.top);
             if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
         }
     }
-    if (topLevel && ws.topLevel.empty() && ws.backendOpen) {
+    if (topLevel && ws.tree.topLevel.empty() && ws.display.backendOpen) {
         CurrentScreen().Close();
-        ws.backendOpen = false;
+        ws.display.backendOpen = false;
     }
     FreeDoomed(ws);
     return TRUE;
@@ -370,7 +370,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     if (!(flags & SWP_NOSIZE)) r = RECT{r.left, r.top, r.left + cx, r.top + cy};
     if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP) {
         Unlink(ws, window);
-        auto& list = window->parent ? window->parent->children : ws.topLevel;
+        auto& list = window->parent ? window->parent->children : ws.tree.topLevel;
         list.insert(list.begin(), window);
     }
     window->rect = r;
@@ -380,7 +380,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
             RECT local = Offset(before, -ScreenRectOf(under).left, -ScreenRectOf(under).top);
             InvalidateRect(under, &local, TRUE);
         } else {
-            for (Window* w : ws.topLevel) {
+            for (Window* w : ws.tree.topLevel) {
                 RECT local = Offset(Intersect(before, w->rect), -w->rect.left, -w->rect.top);
                 if (w != window && !IsEmpty(local)) InvalidateRect(w, &local, TRUE);
             }
