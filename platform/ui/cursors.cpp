@@ -51,28 +51,26 @@ HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const
 
 BOOL DestroyCursor(HCURSOR cursor) {
     if (!cursor || cursor->system) return FALSE;
-    auto& ws = State();
-    if (ws.input.cursor == cursor) {
-        ws.input.cursor = nullptr;
-        if (ws.display.backendOpen) CurrentScreen().SetCursor(nullptr);
+    if (Input().cursor == cursor) {
+        Input().cursor = nullptr;
+        if (Display().backendOpen) CurrentScreen().SetCursor(nullptr);
     }
-    if (ws.display.backendOpen) CurrentScreen().ForgetCursor(&cursor->shape);
+    if (Display().backendOpen) CurrentScreen().ForgetCursor(&cursor->shape);
     delete cursor;
     return TRUE;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    auto& ws = State();
-    HCURSOR old = ws.input.cursor;
-    ws.input.cursor = cursor;
-    if (ws.display.backendOpen && old != cursor) CurrentScreen().SetCursor(cursor ? &cursor->shape : nullptr);
+    HCURSOR old = Input().cursor;
+    Input().cursor = cursor;
+    if (Display().backendOpen && old != cursor) CurrentScreen().SetCursor(cursor ? &cursor->shape : nullptr);
     return old;
 }
 
-HCURSOR GetCursor() { return State().input.cursor; }
+HCURSOR GetCursor() { return Input().cursor; }
 
 BOOL GetCursorPos(POINT* point) {
     if (!point) return FALSE;
-    *point = State().input.cursorPos;
+    *point = Input().cursorPos;
     return TRUE;
 }

@@ -44,7 +44,7 @@ private:
 HRESULT DirectDrawCreate(void*, LPDIRECTDRAW* out, void*) {
     if (!out) return DDERR_GENERIC;
     *out = nullptr;
-    if (!platform::ui::State().display.backendOpen) return DDERR_NODIRECTDRAWHW;
+    if (!platform::ui::Display().backendOpen) return DDERR_NODIRECTDRAWHW;
     *out = new ScreenMode;
     return DD_OK;
 }

@@ -4,7 +4,7 @@
 
 BOOL GrabKeyboard(HWND window, BOOL grab) {
     using namespace platform::ui;
-    if (!IsLive(window) || !State().display.backendOpen) return FALSE;
+    if (!IsLive(window) || !Display().backendOpen) return FALSE;
     platform::CurrentScreen().GrabKeyboard(grab != FALSE);
     return TRUE;
 }

@@ -103,7 +103,6 @@ using namespace platform;
 using namespace platform::ui;
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    auto& ws = State();
     BoxData data;
     data.text = text ? text : "";
     data.hasCancel = (type & 0xF) == MB_OKCANCEL;
@@ -136,7 +135,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
     // The box is modal: the windows behind it take no input while it is up.
     std::vector<HWND> disabled;
-    for (Window* w : ws.tree.topLevel)
+    for (Window* w : Tree().topLevel)
         if (w != box && w->enabled && (w == owner || (type & MB_TASKMODAL) || !owner)) disabled.push_back(w);
     for (HWND w : disabled) EnableWindow(w, FALSE);
     HWND focusBefore = GetFocus();

@@ -34,24 +34,23 @@ LPARAM ClientPoint(HWND w, POINT screenPt) {
 }
 
 void Route(QueuedMessage& q) {
-    auto& ws = State();
     const InputEvent& e = q.event;
     q.unrouted = false;
     q.msg = MSG{};
     bool mouse = e.type == InputEvent::Type::MouseMove || e.type == InputEvent::Type::ButtonDown ||
                  e.type == InputEvent::Type::ButtonUp;
     if (!mouse) {
-        HWND target = ws.input.focus;
+        HWND target = Input().focus;
         if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
         UINT message = e.type == InputEvent::Type::Char      ? WM_CHAR
                        : e.type == InputEvent::Type::KeyDown ? WM_KEYDOWN
                                                              : WM_KEYUP;
         WPARAM wParam = message == WM_CHAR ? e.character : e.virtualKey;
         LPARAM lParam = message == WM_KEYUP ? static_cast<LPARAM>(0xC0000001u) : 1;
-        q.msg = MSG{target, message, wParam, lParam, Now(), ws.input.cursorPos};
+        q.msg = MSG{target, message, wParam, lParam, Now(), Input().cursorPos};
         return;
     }
-    ws.input.cursorPos = POINT{e.x, e.y};
+    Input().cursorPos = POINT{e.x, e.y};
     UINT message = WM_MOUSEMOVE;
     if (e.type != InputEvent::Type::MouseMove) {
         bool down = e.type == InputEvent::Type::ButtonDown;
@@ -59,9 +58,9 @@ void Route(QueuedMessage& q) {
         else if (e.button == 3) message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
         else message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
     }
-    HWND target = ws.input.capture;
+    HWND target = Input().capture;
     if (!IsLive(target)) {
-        target = WindowAtPoint(ws.input.cursorPos);
+        target = WindowAtPoint(Input().cursorPos);
         if (!target) return;
         bool enabled = IsEffectivelyEnabled(target);
         // The window under the pointer chooses the cursor, even when it
@@ -71,13 +70,12 @@ void Route(QueuedMessage& q) {
         if (!IsLive(target) || !enabled) return;
     }
     WPARAM keys = (message == WM_LBUTTONDOWN) ? MK_LBUTTON : 0;
-    q.msg = MSG{target, message, keys, ClientPoint(target, ws.input.cursorPos), Now(), ws.input.cursorPos};
+    q.msg = MSG{target, message, keys, ClientPoint(target, Input().cursorPos), Now(), Input().cursorPos};
 }
 
 void QueueInput(const InputEvent& e) {
-    auto& ws = State();
-    if (!ws.queue.inputEvents.empty() && ws.queue.inputEvents.back().unrouted) {
-        QueuedMessage& last = ws.queue.inputEvents.back();
+    if (!Queue().inputEvents.empty() && Queue().inputEvents.back().unrouted) {
+        QueuedMessage& last = Queue().inputEvents.back();
         // Moves are coalesced into the latest one.
         if (e.type == InputEvent::Type::MouseMove && last.event.type == InputEvent::Type::MouseMove) {
             last.event = e;
@@ -93,32 +91,30 @@ void QueueInput(const InputEvent& e) {
     QueuedMessage q;
     q.unrouted = true;
     q.event = e;
-    ws.queue.inputEvents.push_back(q);
+    Queue().inputEvents.push_back(q);
 }
 
 void SetAppActive(bool active) {
-    auto& ws = State();
-    if (ws.input.appActive == active) return;
-    ws.input.appActive = active;
+    if (Input().appActive == active) return;
+    Input().appActive = active;
     if (!active) {
         ForgetKeysDown();
-        ws.input.focusBeforeDeactivation = ws.input.focus;
-        if (IsLive(ws.input.capture)) ReleaseCapture();
+        Input().focusBeforeDeactivation = Input().focus;
+        if (IsLive(Input().capture)) ReleaseCapture();
     }
-    for (Window* w : std::vector<Window*>(ws.tree.topLevel))
+    for (Window* w : std::vector<Window*>(Tree().topLevel))
         if (IsLive(w)) Dispatch(w, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
     if (!active) {
         SetFocus(nullptr);
-    } else if (IsLive(ws.input.focusBeforeDeactivation)) {
-        SetFocus(ws.input.focusBeforeDeactivation);
+    } else if (IsLive(Input().focusBeforeDeactivation)) {
+        SetFocus(Input().focusBeforeDeactivation);
     } else if (HWND main = MainWindow()) {
         SetFocus(main);
     }
 }
 
 void TakeScreenEvents() {
-    auto& ws = State();
-    if (!ws.display.backendOpen) return;
+    if (!Display().backendOpen) return;
     InputEvent e;
     while (CurrentScreen().PollEvent(e)) {
         switch (e.type) {
@@ -131,16 +127,16 @@ void TakeScreenEvents() {
             case InputEvent::Type::FocusGained: SetAppActive(true); break;
             case InputEvent::Type::FocusLost: SetAppActive(false); break;
             case InputEvent::Type::Minimized:
-                ws.input.minimized = true;
+                Input().minimized = true;
                 SetAppActive(false);
                 break;
-            case InputEvent::Type::Restored: ws.input.minimized = false; break;
+            case InputEvent::Type::Restored: Input().minimized = false; break;
             case InputEvent::Type::Exposed:
-                ws.display.dirty = RECT{0, 0, kScreenWidth, kScreenHeight};
+                Display().dirty = RECT{0, 0, kScreenWidth, kScreenHeight};
                 break;
             case InputEvent::Type::CloseRequested: RequestCloseFromOutside(); break;
         }
-        if (!ws.display.backendOpen) return;
+        if (!Display().backendOpen) return;
     }
 }
 
@@ -164,20 +160,19 @@ bool TakePosted(std::deque<QueuedMessage>& queue, MSG* msg, HWND filter, UINT fi
 }
 
 bool TakeInput(MSG* msg, HWND filter, UINT first, UINT last, bool remove, uint32_t* translatedChar) {
-    auto& ws = State();
-    for (size_t i = 0; i < ws.queue.inputEvents.size();) {
-        if (ws.queue.inputEvents[i].unrouted) {
-            QueuedMessage routed = ws.queue.inputEvents[i];
+    for (size_t i = 0; i < Queue().inputEvents.size();) {
+        if (Queue().inputEvents[i].unrouted) {
+            QueuedMessage routed = Queue().inputEvents[i];
             Route(routed);  // may send WM_SETCURSOR, which may change the queue
-            if (i >= ws.queue.inputEvents.size()) break;
+            if (i >= Queue().inputEvents.size()) break;
             if (!routed.msg.hwnd) {
                 NoteKeyLeftQueue(routed.event);
-                ws.queue.inputEvents.erase(ws.queue.inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
+                Queue().inputEvents.erase(Queue().inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            ws.queue.inputEvents[i] = routed;
+            Queue().inputEvents[i] = routed;
         }
-        QueuedMessage& q = ws.queue.inputEvents[i];
+        QueuedMessage& q = Queue().inputEvents[i];
         if (!Matches(q.msg, filter, first, last)) {
             ++i;
             continue;
@@ -185,7 +180,7 @@ bool TakeInput(MSG* msg, HWND filter, UINT first, UINT last, bool remove, uint32
         *msg = q.msg;
         *translatedChar = q.translatedChar;
         if (remove) NoteKeyLeftQueue(q.event);
-        if (remove) ws.queue.inputEvents.erase(ws.queue.inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
+        if (remove) Queue().inputEvents.erase(Queue().inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
         return true;
     }
     return false;
@@ -196,14 +191,13 @@ thread_local uint32_t pendingTranslation = 0;
 thread_local MSG pendingTranslationFor{};
 
 bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
-    auto& ws = State();
     TakeScreenEvents();
     {
-        std::lock_guard lock(ws.queue.postedLock);
-        if (TakePosted(ws.queue.posted, msg, filter, first, last, remove)) return true;
-        if (ws.queue.quitPosted && !filter && InRange(WM_QUIT, first, last)) {
-            *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(ws.queue.quitCode), 0, Now(), ws.input.cursorPos};
-            if (remove) ws.queue.quitPosted = false;
+        std::lock_guard lock(Queue().postedLock);
+        if (TakePosted(Queue().posted, msg, filter, first, last, remove)) return true;
+        if (Queue().quitPosted && !filter && InRange(WM_QUIT, first, last)) {
+            *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(Queue().quitCode), 0, Now(), Input().cursorPos};
+            if (remove) Queue().quitPosted = false;
             return true;
         }
     }
@@ -214,16 +208,16 @@ bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
         return true;
     }
     if (InRange(WM_PAINT, first, last)) {
-        if (Window* w = FirstNeedingPaint(ws.tree.topLevel, filter)) {
-            *msg = MSG{w, WM_PAINT, 0, 0, Now(), ws.input.cursorPos};
+        if (Window* w = FirstNeedingPaint(Tree().topLevel, filter)) {
+            *msg = MSG{w, WM_PAINT, 0, 0, Now(), Input().cursorPos};
             return true;
         }
     }
     if (InRange(WM_TIMER, first, last)) {
         uint64_t now = CurrentClock().NowMs();
-        for (Timer& t : ws.queue.timers) {
+        for (Timer& t : Queue().timers) {
             if (t.due > now || (filter && t.window != filter)) continue;
-            *msg = MSG{t.window, WM_TIMER, t.id, 0, Now(), ws.input.cursorPos};
+            *msg = MSG{t.window, WM_TIMER, t.id, 0, Now(), Input().cursorPos};
             if (remove) t.due = now + t.period;
             return true;
         }
@@ -232,38 +226,35 @@ bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
 }
 
 int MillisecondsToNextTimer() {
-    auto& ws = State();
-    if (ws.queue.timers.empty()) return -1;
+    if (Queue().timers.empty()) return -1;
     uint64_t now = CurrentClock().NowMs();
     uint64_t next = UINT64_MAX;
-    for (const Timer& t : ws.queue.timers) next = std::min(next, t.due);
+    for (const Timer& t : Queue().timers) next = std::min(next, t.due);
     return next <= now ? 0 : static_cast<int>(std::min<uint64_t>(next - now, 1u << 30));
 }
 
 }  // namespace
 
 void RequestCloseFromOutside() {
-    auto& ws = State();
-    std::lock_guard lock(ws.queue.postedLock);
+    std::lock_guard lock(Queue().postedLock);
     // Other threads get here too: the main window is looked up when the
     // message is dispatched, on the UI thread.
     QueuedMessage q;
     q.msg = MSG{nullptr, WM_CLOSE, 1, 0, 0, POINT{0, 0}};
-    ws.queue.posted.push_back(q);
-    if (ws.display.backendOpen) CurrentScreen().Wake();
+    Queue().posted.push_back(q);
+    if (Display().backendOpen) CurrentScreen().Wake();
 }
 
 void RequestShowFromOtherInstance(const std::string& activationToken) {
-    auto& ws = State();
-    std::lock_guard lock(ws.queue.postedLock);
-    ws.queue.activationToken = activationToken;
+    std::lock_guard lock(Queue().postedLock);
+    Queue().activationToken = activationToken;
     QueuedMessage q;
     q.msg = MSG{nullptr, WM_PLATFORM_SHOW_REQUEST, 0, 0, 0, POINT{0, 0}};
-    ws.queue.posted.push_back(q);
-    if (ws.display.backendOpen) CurrentScreen().Wake();
+    Queue().posted.push_back(q);
+    if (Display().backendOpen) CurrentScreen().Wake();
 }
 
-void FailSetTimerForTesting(bool fail) { State().queue.failSetTimer = fail; }
+void FailSetTimerForTesting(bool fail) { Queue().failSetTimer = fail; }
 
 }  // namespace platform::ui
 
@@ -279,38 +270,35 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
 
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     if (!msg) return -1;
-    auto& ws = State();
     for (;;) {
         if (Fetch(msg, window, first, last, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
         PresentChanges(true);
-        if (!ws.display.backendOpen) {
+        if (!Display().backendOpen) {
             // No screen: only posted messages can still come.
-            std::lock_guard lock(ws.queue.postedLock);
-            if (ws.queue.posted.empty() && !ws.queue.quitPosted && ws.queue.timers.empty()) {
+            std::lock_guard lock(Queue().postedLock);
+            if (Queue().posted.empty() && !Queue().quitPosted && Queue().timers.empty()) {
                 *msg = MSG{nullptr, WM_QUIT, 0, 0, 0, POINT{0, 0}};
                 return FALSE;
             }
         }
-        if (ws.display.backendOpen) CurrentScreen().WaitForEvent(MillisecondsToNextTimer());
+        if (Display().backendOpen) CurrentScreen().WaitForEvent(MillisecondsToNextTimer());
         else CurrentClock().SleepMs(static_cast<uint32_t>(std::max(1, MillisecondsToNextTimer())));
     }
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto& ws = State();
-    std::lock_guard lock(ws.queue.postedLock);
+    std::lock_guard lock(Queue().postedLock);
     QueuedMessage q;
     q.msg = MSG{window, message, wParam, lParam, 0, POINT{0, 0}};
-    ws.queue.posted.push_back(q);
-    if (ws.display.backendOpen && std::this_thread::get_id() != ws.queue.uiThread) CurrentScreen().Wake();
+    Queue().posted.push_back(q);
+    if (Display().backendOpen && std::this_thread::get_id() != Queue().uiThread) CurrentScreen().Wake();
     return TRUE;
 }
 
 void PostQuitMessage(int code) {
-    auto& ws = State();
-    std::lock_guard lock(ws.queue.postedLock);
-    ws.queue.quitPosted = true;
-    ws.queue.quitCode = code;
+    std::lock_guard lock(Queue().postedLock);
+    Queue().quitPosted = true;
+    Queue().quitCode = code;
 }
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -323,11 +311,10 @@ BOOL TranslateMessage(const MSG* msg) {
     if (pendingTranslationFor.hwnd != msg->hwnd || pendingTranslationFor.wParam != msg->wParam) return FALSE;
     uint32_t ch = pendingTranslation;
     pendingTranslation = 0;
-    auto& ws = State();
-    std::lock_guard lock(ws.queue.postedLock);
+    std::lock_guard lock(Queue().postedLock);
     QueuedMessage q;
     q.msg = MSG{msg->hwnd, WM_CHAR, ch, msg->lParam, msg->time, msg->pt};
-    ws.queue.posted.push_front(q);
+    Queue().posted.push_front(q);
     return TRUE;
 }
 
@@ -346,25 +333,23 @@ LRESULT DispatchMessageA(const MSG* msg) {
 }
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC) {
-    auto& ws = State();
-    if (ws.queue.failSetTimer || !IsLive(window)) return 0;
+    if (Queue().failSetTimer || !IsLive(window)) return 0;
     elapse = std::max<UINT>(elapse, 10);
     uint64_t due = CurrentClock().NowMs() + elapse;
-    for (Timer& t : ws.queue.timers)
+    for (Timer& t : Queue().timers)
         if (t.window == window && t.id == id) {
             t.period = elapse;
             t.due = due;
             return id;
         }
-    ws.queue.timers.push_back(Timer{window, id, elapse, due});
+    Queue().timers.push_back(Timer{window, id, elapse, due});
     return id ? id : 1;
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id) {
-    auto& ws = State();
-    auto it = std::find_if(ws.queue.timers.begin(), ws.queue.timers.end(),
+    auto it = std::find_if(Queue().timers.begin(), Queue().timers.end(),
                            [&](const Timer& t) { return t.window == window && t.id == id; });
-    if (it == ws.queue.timers.end()) return FALSE;
-    ws.queue.timers.erase(it);
+    if (it == Queue().timers.end()) return FALSE;
+    Queue().timers.erase(it);
     return TRUE;
 }

@@ -25,7 +25,7 @@ HDC MakeWindowDC(HWND window, const RECT* limitClient) {
         }
         region.swap(limited);
     }
-    return gdi::CreateSurfaceDC(window, &State().display.screen, POINT{screenRect.left, screenRect.top},
+    return gdi::CreateSurfaceDC(window, &Display().screen, POINT{screenRect.left, screenRect.top},
                                 std::move(region), [](const RECT& r) { NoteDrawn(r); });
 }
 
@@ -45,19 +45,18 @@ void InvalidateTree(HWND window, const RECT& client, bool erase) {
 
 }  // namespace
 
-const Framebuffer& Screen() { return State().display.screen; }
+const Framebuffer& Screen() { return Display().screen; }
 
-void NoteDrawn(const RECT& screenRect) { State().display.dirty = Union(State().display.dirty, screenRect); }
+void NoteDrawn(const RECT& screenRect) { Display().dirty = Union(Display().dirty, screenRect); }
 
 void PresentChanges(bool idle) {
-    auto& ws = State();
-    if (IsEmpty(ws.display.dirty) || !ws.display.backendOpen) return;
+    if (IsEmpty(Display().dirty) || !Display().backendOpen) return;
     uint64_t now = CurrentClock().NowMs();
-    if (!idle && now - ws.display.lastPresentMs < kPresentIntervalMs && ws.display.lastPresentMs != 0) return;
-    RECT changed = Intersect(ws.display.dirty, RECT{0, 0, kScreenWidth, kScreenHeight});
-    ws.display.dirty = RECT{};
-    ws.display.lastPresentMs = now;
-    if (!IsEmpty(changed)) CurrentScreen().Present(ws.display.screen, changed);
+    if (!idle && now - Display().lastPresentMs < kPresentIntervalMs && Display().lastPresentMs != 0) return;
+    RECT changed = Intersect(Display().dirty, RECT{0, 0, kScreenWidth, kScreenHeight});
+    Display().dirty = RECT{};
+    Display().lastPresentMs = now;
+    if (!IsEmpty(changed)) CurrentScreen().Present(Display().screen, changed);
 }
 
 }  // namespace platform::ui
@@ -67,7 +66,7 @@ using namespace platform::ui;
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     if (!window) {
-        for (Window* w : State().tree.topLevel) InvalidateRect(w, rect, erase);
+        for (Window* w : Tree().topLevel) InvalidateRect(w, rect, erase);
         return TRUE;
     }
     if (!IsLive(window)) return FALSE;

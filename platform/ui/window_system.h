@@ -118,7 +118,11 @@ struct WindowSystem {
     ScreenArea display;
 };
 
-WindowSystem& State();
+// Each part alone, for the code that works on it.
+WindowTree& Tree();
+MessageQueue& Queue();
+InputState& Input();
+ScreenArea& Display();
 bool IsLive(HWND window);
 RECT ScreenRectOf(HWND window);
 // The parts of a window's client area that are visible on the screen.

@@ -20,26 +20,25 @@ std::string Lower(const char* s) {
     return out;
 }
 
-void FreeDoomed(WindowSystem& ws) {
-    if (ws.tree.dispatchDepth > 0) return;
-    for (Window* w : ws.tree.doomed) delete w;
-    ws.tree.doomed.clear();
+void FreeDoomed() {
+    if (Tree().dispatchDepth > 0) return;
+    for (Window* w : Tree().doomed) delete w;
+    Tree().doomed.clear();
 }
 
 // The system's own classes exist before the program registers any.
-void EnsureBuiltInClasses(WindowSystem& ws) {
-    if (ws.tree.builtInClassesRegistered) return;
-    ws.tree.builtInClassesRegistered = true;
+void EnsureBuiltInClasses() {
+    if (Tree().builtInClassesRegistered) return;
+    Tree().builtInClassesRegistered = true;
     RegisterBuiltInClasses();
 }
 
-void Unlink(WindowSystem& ws, Window* w) {
-    auto& list = w->parent ? w->parent->children : ws.tree.topLevel;
+void Unlink(Window* w) {
+    auto& list = w->parent ? w->parent->children : Tree().topLevel;
     list.erase(std::remove(list.begin(), list.end(), w), list.end());
 }
 
-}  // namespace
-
+// Made once and never freed, so that no thread meets it destroyed at exit.
 WindowSystem& State() {
     static WindowSystem* ws = [] {
         auto* s = new WindowSystem;
@@ -49,7 +48,14 @@ WindowSystem& State() {
     return *ws;
 }
 
-bool IsLive(HWND window) { return window && State().tree.live.count(window) != 0; }
+}  // namespace
+
+WindowTree& Tree() { return State().tree; }
+MessageQueue& Queue() { return State().queue; }
+InputState& Input() { return State().input; }
+ScreenArea& Display() { return State().display; }
+
+bool IsLive(HWND window) { return window && Tree().live.count(window) != 0; }
 
 RECT ScreenRectOf(HWND window) {
     RECT r = window->rect;
@@ -77,8 +83,7 @@ std::vector<RECT> VisibleRegion(HWND window) {
     // that we are asked to stay out of.
     Window* top = window;
     while (top->parent) top = top->parent;
-    auto& ws = State();
-    for (Window* other : ws.tree.topLevel) {
+    for (Window* other : Tree().topLevel) {
         if (other == top) break;
         if (other->visible) cut(other->rect);
     }
@@ -96,7 +101,7 @@ std::vector<RECT> VisibleRegion(HWND window) {
 }
 
 HWND WindowAtPoint(POINT pt) {
-    std::vector<Window*>* level = &State().tree.topLevel;
+    std::vector<Window*>* level = &Tree().topLevel;
     Window* found = nullptr;
     for (;;) {
         Window* hit = nullptr;
@@ -121,55 +126,53 @@ bool IsEffectivelyEnabled(HWND window) {
 
 HWND MainWindow() {
     Window* main = nullptr;
-    for (Window* w : State().tree.topLevel)
+    for (Window* w : Tree().topLevel)
         if (!w->owner && (!main || w->serial < main->serial)) main = w;
     return main;
 }
 
 LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsLive(window) || !window->proc) return 0;
-    auto& ws = State();
-    ++ws.tree.dispatchDepth;
+    ++Tree().dispatchDepth;
     LRESULT result = window->proc(window, message, wParam, lParam);
-    --ws.tree.dispatchDepth;
-    FreeDoomed(ws);
+    --Tree().dispatchDepth;
+    FreeDoomed();
     return result;
 }
 
 HWND FindTopLevelWindow(const std::string& title) {
-    for (Window* w : State().tree.topLevel)
+    for (Window* w : Tree().topLevel)
         if (w->title == title) return w;
     return nullptr;
 }
 
 void ResetWindowSystem() {
-    auto& ws = State();
-    for (Window* w : ws.tree.live) delete w;
-    for (Window* w : ws.tree.doomed) delete w;
-    ws.tree.live.clear();
-    ws.tree.doomed.clear();
-    ws.tree.topLevel.clear();
-    ws.tree.classes.clear();
-    ws.tree.classNames.clear();
-    ws.tree.builtInClassesRegistered = false;
+    for (Window* w : Tree().live) delete w;
+    for (Window* w : Tree().doomed) delete w;
+    Tree().live.clear();
+    Tree().doomed.clear();
+    Tree().topLevel.clear();
+    Tree().classes.clear();
+    Tree().classNames.clear();
+    Tree().builtInClassesRegistered = false;
     {
-        std::lock_guard lock(ws.queue.postedLock);
-        ws.queue.posted.clear();
-        ws.queue.quitPosted = false;
-        ws.queue.activationToken.clear();
+        std::lock_guard lock(Queue().postedLock);
+        Queue().posted.clear();
+        Queue().quitPosted = false;
+        Queue().activationToken.clear();
     }
-    ws.queue.inputEvents.clear();
-    ws.queue.timers.clear();
-    ws.input.focus = ws.input.focusBeforeDeactivation = ws.input.capture = nullptr;
-    ws.input.appActive = ws.input.minimized = ws.display.backendOpen = ws.display.shownOnce = false;
-    ws.input.cursorPos = POINT{0, 0};
-    ws.input.cursor = nullptr;
-    ws.display.screen = Framebuffer(kScreenWidth, kScreenHeight);
-    ws.display.dirty = RECT{};
-    ws.display.lastPresentMs = 0;
-    ws.tree.dispatchDepth = 0;
-    ws.queue.failSetTimer = false;
-    ws.queue.uiThread = std::this_thread::get_id();
+    Queue().inputEvents.clear();
+    Queue().timers.clear();
+    Input().focus = Input().focusBeforeDeactivation = Input().capture = nullptr;
+    Input().appActive = Input().minimized = Display().backendOpen = Display().shownOnce = false;
+    Input().cursorPos = POINT{0, 0};
+    Input().cursor = nullptr;
+    Display().screen = Framebuffer(kScreenWidth, kScreenHeight);
+    Display().dirty = RECT{};
+    Display().lastPresentMs = 0;
+    Tree().dispatchDepth = 0;
+    Queue().failSetTimer = false;
+    Queue().uiThread = std::this_thread::get_id();
     ForgetKeysDown();
 }
 
@@ -180,54 +183,52 @@ using namespace platform::ui;
 
 ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
     if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return 0;
-    auto& ws = State();
-    EnsureBuiltInClasses(ws);
+    EnsureBuiltInClasses();
     std::string key = Lower(wc->lpszClassName);
-    if (ws.tree.classes.count(key)) return 0;
-    ws.tree.classes[key] = *wc;
-    ws.tree.classNames[key] = wc->lpszClassName;
-    return static_cast<ATOM>(ws.tree.classes.size());
+    if (Tree().classes.count(key)) return 0;
+    Tree().classes[key] = *wc;
+    Tree().classNames[key] = wc->lpszClassName;
+    return static_cast<ATOM>(Tree().classes.size());
 }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
                      int width, int height, HWND parent, void* menuOrId, HINSTANCE instance,
                      LPVOID param) {
-    auto& ws = State();
-    EnsureBuiltInClasses(ws);
-    auto cls = ws.tree.classes.find(Lower(className));
-    if (cls == ws.tree.classes.end()) return nullptr;
+    EnsureBuiltInClasses();
+    auto cls = Tree().classes.find(Lower(className));
+    if (cls == Tree().classes.end()) return nullptr;
     bool child = (style & WS_CHILD) != 0;
     if (child && !IsLive(parent)) return nullptr;
-    if (!child && !ws.display.backendOpen) {
+    if (!child && !Display().backendOpen) {
         std::string why;
         if (!CurrentScreen().Open(why)) {
             std::fprintf(stderr, "tintwell17: %s\n", why.c_str());
             return nullptr;
         }
-        ws.display.backendOpen = true;
-        ws.queue.uiThread = std::this_thread::get_id();
+        Display().backendOpen = true;
+        Queue().uiThread = std::this_thread::get_id();
     }
     HICON icon = cls->second.hIcon;
     if (!child && icon && !icon->images.empty()) CurrentScreen().SetIcon(icon->images.front());
 
     auto* w = new Window;
-    w->className = ws.tree.classNames[Lower(className)];
+    w->className = Tree().classNames[Lower(className)];
     w->proc = cls->second.lpfnWndProc;
     w->title = title ? title : "";
     w->style = style & ~WS_VISIBLE;
     w->exStyle = exStyle;
     w->rect = RECT{x, y, x + width, y + height};
     w->enabled = (style & WS_DISABLED) == 0;
-    w->serial = ws.tree.nextSerial++;
+    w->serial = Tree().nextSerial++;
     if (child) {
         w->parent = parent;
         w->id = static_cast<int>(reinterpret_cast<intptr_t>(menuOrId));
         parent->children.push_back(w);
     } else {
         w->owner = IsLive(parent) ? parent : nullptr;
-        ws.tree.topLevel.insert(ws.tree.topLevel.begin(), w);
+        Tree().topLevel.insert(Tree().topLevel.begin(), w);
     }
-    ws.tree.live.insert(w);
+    Tree().live.insert(w);
 
     CREATESTRUCTA cs{param, instance, menuOrId, parent, height, width, y, x,
                      static_cast<LONG>(style), title, className, exStyle};
@@ -242,55 +243,54 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
 }
 
 BOOL DestroyWindow(HWND window) {
-    auto& ws = State();
     if (!IsLive(window) || window->destroyed) return FALSE;
     window->destroyed = true;
     bool topLevel = window->parent == nullptr;
     bool wasVisible = IsWindowVisible(window);
     RECT covered = ScreenRectOf(window);
-    if (ws.input.capture == window) ReleaseCapture();
-    for (Window* f = ws.input.focus; f; f = f->parent)
+    if (Input().capture == window) ReleaseCapture();
+    for (Window* f = Input().focus; f; f = f->parent)
         if (f == window) {
             SetFocus(window->parent);
             break;
         }
 
     // Children are freed with their parent, when this call is done with all.
-    ++ws.tree.dispatchDepth;
+    ++Tree().dispatchDepth;
     Dispatch(window, WM_DESTROY, 0, 0);
     for (Window* child : std::vector<Window*>(window->children)) DestroyWindow(child);
     Dispatch(window, WM_NCDESTROY, 0, 0);
-    --ws.tree.dispatchDepth;
+    --Tree().dispatchDepth;
 
-    ws.queue.timers.erase(std::remove_if(ws.queue.timers.begin(), ws.queue.timers.end(),
+    Queue().timers.erase(std::remove_if(Queue().timers.begin(), Queue().timers.end(),
                                    [window](const Timer& t) { return t.window == window; }),
-                    ws.queue.timers.end());
-    ws.queue.inputEvents.erase(std::remove_if(ws.queue.inputEvents.begin(), ws.queue.inputEvents.end(),
+                    Queue().timers.end());
+    Queue().inputEvents.erase(std::remove_if(Queue().inputEvents.begin(), Queue().inputEvents.end(),
                                   [window](const QueuedMessage& q) { return q.msg.hwnd == window; }),
-                   ws.queue.inputEvents.end());
+                   Queue().inputEvents.end());
     {
-        std::lock_guard lock(ws.queue.postedLock);
-        ws.queue.posted.erase(std::remove_if(ws.queue.posted.begin(), ws.queue.posted.end(),
+        std::lock_guard lock(Queue().postedLock);
+        Queue().posted.erase(std::remove_if(Queue().posted.begin(), Queue().posted.end(),
                                        [window](const QueuedMessage& q) { return q.msg.hwnd == window; }),
-                        ws.queue.posted.end());
+                        Queue().posted.end());
     }
-    if (ws.input.focus == window) ws.input.focus = nullptr;
-    if (ws.input.focusBeforeDeactivation == window) ws.input.focusBeforeDeactivation = nullptr;
-    Unlink(ws, window);
-    ws.tree.live.erase(window);
-    ws.tree.doomed.push_back(window);
+    if (Input().focus == window) Input().focus = nullptr;
+    if (Input().focusBeforeDeactivation == window) Input().focusBeforeDeactivation = nullptr;
+    Unlink(window);
+    Tree().live.erase(window);
+    Tree().doomed.push_back(window);
 
     if (wasVisible) {
-        for (Window* w : ws.tree.topLevel) {
+        for (Window* w : Tree().topLevel) {
             RECT local = Offset(Intersect(covered, w->rect), -w->rect.left, -w->rect.top);
             if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
         }
     }
-    if (topLevel && ws.tree.topLevel.empty() && ws.display.backendOpen) {
+    if (topLevel && Tree().topLevel.empty() && Display().backendOpen) {
         CurrentScreen().Close();
-        ws.display.backendOpen = false;
+        Display().backendOpen = false;
     }
-    FreeDoomed(ws);
+    FreeDoomed();
     return TRUE;
 }
 
@@ -363,14 +363,13 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
 
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
     if (!IsLive(window)) return FALSE;
-    auto& ws = State();
     RECT before = ScreenRectOf(window);
     RECT r = window->rect;
     if (!(flags & SWP_NOMOVE)) r = Offset(r, x - r.left, y - r.top);
     if (!(flags & SWP_NOSIZE)) r = RECT{r.left, r.top, r.left + cx, r.top + cy};
     if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP) {
-        Unlink(ws, window);
-        auto& list = window->parent ? window->parent->children : ws.tree.topLevel;
+        Unlink(window);
+        auto& list = window->parent ? window->parent->children : Tree().topLevel;
         list.insert(list.begin(), window);
     }
     window->rect = r;
@@ -380,7 +379,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
             RECT local = Offset(before, -ScreenRectOf(under).left, -ScreenRectOf(under).top);
             InvalidateRect(under, &local, TRUE);
         } else {
-            for (Window* w : ws.tree.topLevel) {
+            for (Window* w : Tree().topLevel) {
                 RECT local = Offset(Intersect(before, w->rect), -w->rect.left, -w->rect.top);
                 if (w != window && !IsEmpty(local)) InvalidateRect(w, &local, TRUE);
             }
