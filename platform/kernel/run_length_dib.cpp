@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/kernel/bounded_read.h"
-#include "platform/gdi/gdi.h"
+#include "platform/win/bitmap_formats.h"
 
 namespace platform::pack {
 
