@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -95,6 +96,30 @@ protected:
         std::fclose(out);
         std::fclose(err);
         return code;
+    }
+
+    // Root may write any file, so where the test runs as root the command runs as another user; what it says
+    // on stderr comes back through a pipe.
+    int RunAsOrdinaryUser(std::vector<std::string> args) {
+        if (geteuid() != 0) return Run(std::move(args));
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return -1;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+            const int code = dropped ? Run(std::move(args)) : 99;
+            const ssize_t written = write(pipeEnds[1], m_err.data(), m_err.size());
+            _exit(written == static_cast<ssize_t>(m_err.size()) ? code : 98);
+        }
+        close(pipeEnds[1]);
+        m_err.clear();
+        char buffer[512];
+        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) m_err.append(buffer, n);
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     std::vector<Bytes> Pages() const {
@@ -213,11 +238,14 @@ TEST_F(PageCommand, APageOnTheScreenOfARunningCopyOrAMissingFolderIsLeftAlone) {
 }
 
 TEST_F(PageCommand, AReadOnlyPageIsLeftAlone) {
-    if (geteuid() == 0) GTEST_SKIP() << "a process with every right may write any file";
     WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}}));
-    std::filesystem::permissions(FileOf(0), std::filesystem::perms::owner_read);
+    // The folders stay open to everyone: only the page itself says no.
+    std::filesystem::permissions(".", std::filesystem::perms::all);
+    std::filesystem::permissions("SaveTW17", std::filesystem::perms::all);
+    std::filesystem::permissions("good.png", std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    std::filesystem::permissions(FileOf(0), std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
     const std::vector<Bytes> pages = Pages();
-    EXPECT_EQ(Run({"--import", "good.png", "--page", "1"}), 1);
+    EXPECT_EQ(RunAsOrdinaryUser({"--import", "good.png", "--page", "1"}), 1);
     EXPECT_NE(m_err.find("is read-only"), std::string::npos) << m_err;
     EXPECT_EQ(Pages(), pages);
 }
