@@ -31,6 +31,11 @@ run() {
     exec scripts/tintwell17-launcher.sh "$@"
 }
 
+build_and_check_package() {
+  scripts/build-package.sh
+  tests/package/check_package.sh dist
+}
+
 run_tests() {
   scripts/install-deps.sh test
   "${CONFIGURE[@]}" -S . -B build -DTW_BUILD_TESTS=ON
@@ -40,8 +45,7 @@ run_tests() {
   cmake --build build-asan
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
-  scripts/build-package.sh
-  tests/package/check_package.sh dist
+  build_and_check_package
 }
 
 install_program() {
@@ -52,8 +56,7 @@ install_program() {
 
 package() {
   scripts/install-deps.sh package
-  scripts/build-package.sh
-  tests/package/check_package.sh dist
+  build_and_check_package
 }
 
 [[ $# -ge 1 ]] || usage

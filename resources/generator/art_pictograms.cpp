@@ -21,6 +21,16 @@ void Outlined(cairo_t* cr, Colour fill, double width = 2.0) {
     cairo_stroke(cr);
 }
 
+// A mark drawn as a paper line in an ink one, so it reads on any badge.
+void StrokeMark(cairo_t* cr, double s) {
+    cairo_set_line_width(cr, s * 0.3);
+    SetColour(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, s * 0.16);
+    SetColour(cr, kPaper);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void DrawDoor(cairo_t* cr, double cx, double cy, double s) {
@@ -127,12 +137,18 @@ void DrawTick(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s * 0.4, cy);
     cairo_line_to(cr, cx - s * 0.1, cy + s * 0.3);
     cairo_line_to(cr, cx + s * 0.42, cy - s * 0.32);
-    cairo_set_line_width(cr, s * 0.3);
-    SetColour(cr, kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, s * 0.16);
-    SetColour(cr, kPaper);
-    cairo_stroke(cr);
+    StrokeMark(cr, s);
+}
+
+void DrawCross(cairo_t* cr, double cx, double cy, double s) {
+    const double d = s * 0.3;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx - d, cy - d);
+    cairo_line_to(cr, cx + d, cy + d);
+    cairo_move_to(cr, cx + d, cy - d);
+    cairo_line_to(cr, cx - d, cy + d);
+    StrokeMark(cr, s);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
 void DrawHeart(cairo_t* cr, double cx, double cy, double s) {

@@ -13,6 +13,7 @@ void DrawInfoSign(cairo_t* cr, double cx, double cy, double size);
 // up: true for an arrow pointing up.
 void DrawArrow(cairo_t* cr, double cx, double cy, double size, bool up);
 void DrawTick(cairo_t* cr, double cx, double cy, double size);
+void DrawCross(cairo_t* cr, double cx, double cy, double size);
 void DrawHeart(cairo_t* cr, double cx, double cy, double size);
 // A smiling sun of radius r with rays.
 void DrawSun(cairo_t* cr, double cx, double cy, double r);

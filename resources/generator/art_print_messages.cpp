@@ -2,33 +2,12 @@
 // button large on it, and a round badge that says yes or no without words.
 #include "resources/generator/art_print_messages.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "resources/generator/art_pictograms.h"
 #include "resources/generator/art_style.h"
 
 namespace art {
-
-namespace {
-
-void DrawCross(cairo_t* cr, double cx, double cy, double s) {
-    const double d = s * 0.3;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, cx - d, cy - d);
-    cairo_line_to(cr, cx + d, cy + d);
-    cairo_move_to(cr, cx + d, cy - d);
-    cairo_line_to(cr, cx - d, cy + d);
-    cairo_set_line_width(cr, s * 0.3);
-    SetColour(cr, kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, s * 0.16);
-    SetColour(cr, kPaper);
-    cairo_stroke(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-}
-
-}  // namespace
 
 std::unique_ptr<Canvas> DrawPrintMessage(bool sent) {
     auto canvas = std::make_unique<Canvas>(kPrintMessageWidth, kPrintMessageHeight);

@@ -82,9 +82,10 @@ echo "ok: removing the package cannot touch a home folder"
 
 # Every package in the run list of the set-up script is one that the package builds or runs with.
 build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control)
+package_depends=$(sed -n '/^Depends:/,/^[A-Z]/p' debian/control)
 run_list=$(sed -n '/^RUN_PACKAGES=(/,/^)/p' scripts/install-deps.sh | sed '1d;$d' | tr -s ' \n' ' ')
 for name in $run_list; do
-  [[ $build_depends == *"$name"* || $(sed -n '/^Depends:/,/^[A-Z]/p' debian/control) == *"$name"* ]] ||
+  [[ $build_depends == *"$name"* || $package_depends == *"$name"* ]] ||
     fail "scripts/install-deps.sh installs $name, which debian/control does not name"
 done
 for name in $(echo "$build_depends" | grep -o -E '^ *[a-z0-9.+-]+,' | tr -d ' ,'); do
