@@ -3,7 +3,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text_drawing.h"
 #include "platform/gdi/text_rasterizer.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/built_in_classes.h"
+#include "platform/ui/window_tree.h"
 
 namespace platform::ui {
 
@@ -14,7 +15,7 @@ bool IsOwnerDraw(HWND w) { return (w->style & BS_TYPEMASK) == BS_OWNERDRAW; }
 UINT ItemState(HWND w) {
     UINT state = 0;
     if (w->buttonState & BST_PUSHED) state |= ODS_SELECTED;
-    if (Input().focus == w) state |= ODS_FOCUS;
+    if (GetFocus() == w) state |= ODS_FOCUS;
     if (!IsEffectivelyEnabled(w)) state |= ODS_DISABLED;
     return state;
 }
@@ -24,7 +25,7 @@ void DrawPlain(HWND w, HDC dc) {
     GetClientRect(w, &r);
     bool pushed = (w->buttonState & BST_PUSHED) != 0;
     gdi::FillSolidRect(dc, r, pushed ? RGB(200, 214, 240) : RGB(236, 240, 250));
-    gdi::FrameRect(dc, r, Input().focus == w ? RGB(40, 80, 200) : RGB(90, 100, 130), 2);
+    gdi::FrameRect(dc, r, GetFocus() == w ? RGB(40, 80, 200) : RGB(90, 100, 130), 2);
     int height = (r.bottom - r.top) / 2;
     TextMask mask = CurrentTextRasterizer().Render("sans", height < 12 ? 12 : height, false, w->title);
     int x = (r.right - mask.width) / 2 + (pushed ? 1 : 0);
@@ -87,7 +88,7 @@ LRESULT ButtonProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             w->buttonTracking = true;
             SetCapture(w);
-            if (Input().focus != w) SetFocus(w);
+            if (GetFocus() != w) SetFocus(w);
             SetPushed(w, true);
             return 0;
         case WM_MOUSEMOVE:
@@ -111,7 +112,7 @@ LRESULT ButtonProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case BM_SETSTATE: SetPushed(w, wParam != 0); return 0;
-        case BM_GETSTATE: return static_cast<LRESULT>(w->buttonState | (Input().focus == w ? BST_FOCUS : 0));
+        case BM_GETSTATE: return static_cast<LRESULT>(w->buttonState | (GetFocus() == w ? BST_FOCUS : 0));
         case WM_SETFOCUS:
         case WM_KILLFOCUS: Redraw(w, ODA_FOCUS); return 0;
         case WM_ENABLE: Redraw(w, ODA_DRAWENTIRE); return 0;

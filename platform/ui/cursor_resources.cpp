@@ -12,7 +12,7 @@
 #include "platform/kernel/bounded_read.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/window.h"
 
 namespace {
 

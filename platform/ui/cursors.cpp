@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "platform/ui/cursor_resources.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/input_state.h"
+#include "platform/ui/screen_area.h"
+#include "platform/ui/window.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -51,26 +53,27 @@ HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const
 
 BOOL DestroyCursor(HCURSOR cursor) {
     if (!cursor || cursor->system) return FALSE;
-    if (Input().cursor == cursor) {
-        Input().cursor = nullptr;
-        if (Display().backendOpen) CurrentScreen().SetCursor(nullptr);
+    ScreenBackend* screen = Display().Backend();
+    if (Input().Cursor() == cursor) {
+        Input().ShowCursor(nullptr);
+        if (screen) screen->SetCursor(nullptr);
     }
-    if (Display().backendOpen) CurrentScreen().ForgetCursor(&cursor->shape);
+    if (screen) screen->ForgetCursor(&cursor->shape);
     delete cursor;
     return TRUE;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    HCURSOR old = Input().cursor;
-    Input().cursor = cursor;
-    if (Display().backendOpen && old != cursor) CurrentScreen().SetCursor(cursor ? &cursor->shape : nullptr);
+    HCURSOR old = Input().ShowCursor(cursor);
+    ScreenBackend* screen = Display().Backend();
+    if (screen && old != cursor) screen->SetCursor(cursor ? &cursor->shape : nullptr);
     return old;
 }
 
-HCURSOR GetCursor() { return Input().cursor; }
+HCURSOR GetCursor() { return Input().Cursor(); }
 
 BOOL GetCursorPos(POINT* point) {
     if (!point) return FALSE;
-    *point = Input().cursorPos;
+    *point = Input().CursorPos();
     return TRUE;
 }

@@ -1,5 +1,5 @@
 // What a window does with the messages its own procedure leaves alone.
-#include "platform/ui/window_system.h"
+#include "platform/ui/window_tree.h"
 
 using namespace platform;
 using namespace platform::ui;

@@ -8,7 +8,8 @@
 #include "platform/gdi/text_drawing.h"
 #include "platform/kernel/kernel.h"
 #include "platform/ui/dialog_template.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/built_in_classes.h"
+#include "platform/ui/window_tree.h"
 
 namespace platform::ui {
 

@@ -2,7 +2,8 @@
 // full-screen on the monitor.
 #include "platform/display/display.h"
 #include "platform/display/screen_backend.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/screen_area.h"
+#include "platform/ui/window_tree.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ private:
 HRESULT DirectDrawCreate(void*, LPDIRECTDRAW* out, void*) {
     if (!out) return DDERR_GENERIC;
     *out = nullptr;
-    if (!platform::ui::Display().backendOpen) return DDERR_NODIRECTDRAWHW;
+    if (!platform::ui::Display().IsOpen()) return DDERR_NODIRECTDRAWHW;
     *out = new ScreenMode;
     return DD_OK;
 }

@@ -6,8 +6,9 @@
 
 #include "platform/gdi/text_drawing.h"
 #include "platform/gdi/text_rasterizer.h"
-#include "platform/ui/window_system_testing.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/built_in_classes.h"
+#include "platform/ui/window_queries.h"
+#include "platform/ui/window_tree.h"
 
 namespace platform::ui {
 
@@ -135,7 +136,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
     // The box is modal: the windows behind it take no input while it is up.
     std::vector<HWND> disabled;
-    for (Window* w : Tree().topLevel)
+    for (Window* w : Tree().TopLevel())
         if (w != box && w->enabled && (w == owner || (type & MB_TASKMODAL) || !owner)) disabled.push_back(w);
     for (HWND w : disabled) EnableWindow(w, FALSE);
     HWND focusBefore = GetFocus();

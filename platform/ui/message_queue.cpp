@@ -1,87 +1,93 @@
 // The message queue: posted and input messages, WM_PAINT and WM_TIMER made
-// when nothing else waits, sending, dispatching, and input from the screen.
+// when nothing else waits, sending and dispatching.
+#include "platform/ui/message_queue.h"
+
 #include <algorithm>
 
 #include "platform/kernel/clock.h"
+#include "platform/ui/input_routing.h"
 #include "platform/ui/key_state.h"
 #include "platform/ui/outside_requests.h"
-#include "platform/ui/window_system_testing.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/screen_area.h"
+#include "platform/ui/window_tree.h"
 
 namespace platform::ui {
 
 namespace {
 
-constexpr LPARAM HTCLIENT = 1;
-constexpr LPARAM HTERROR = -2;
-constexpr WPARAM MK_LBUTTON = 0x0001;
-
-bool Matches(const MSG& m, HWND filter, UINT first, UINT last) {
-    if (filter && m.hwnd != filter) return false;
-    if (first == 0 && last == 0) return true;
-    return m.message >= first && m.message <= last;
-}
-
-bool InRange(UINT message, UINT first, UINT last) {
-    return (first == 0 && last == 0) || (message >= first && message <= last);
-}
-
 DWORD Now() { return static_cast<DWORD>(CurrentClock().NowMs()); }
 
-LPARAM ClientPoint(HWND w, POINT screenPt) {
-    RECT r = ScreenRectOf(w);
-    return MAKELPARAM(static_cast<WORD>(screenPt.x - r.left), static_cast<WORD>(screenPt.y - r.top));
+POINT CursorNow() {
+    POINT point{};
+    GetCursorPos(&point);
+    return point;
 }
 
-void Route(QueuedMessage& q) {
-    const InputEvent& e = q.event;
-    q.unrouted = false;
-    q.msg = MSG{};
-    bool mouse = e.type == InputEvent::Type::MouseMove || e.type == InputEvent::Type::ButtonDown ||
-                 e.type == InputEvent::Type::ButtonUp;
-    if (!mouse) {
-        HWND target = Input().focus;
-        if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
-        UINT message = e.type == InputEvent::Type::Char      ? WM_CHAR
-                       : e.type == InputEvent::Type::KeyDown ? WM_KEYDOWN
-                                                             : WM_KEYUP;
-        WPARAM wParam = message == WM_CHAR ? e.character : e.virtualKey;
-        LPARAM lParam = message == WM_KEYUP ? static_cast<LPARAM>(0xC0000001u) : 1;
-        q.msg = MSG{target, message, wParam, lParam, Now(), Input().cursorPos};
-        return;
-    }
-    Input().cursorPos = POINT{e.x, e.y};
-    UINT message = WM_MOUSEMOVE;
-    if (e.type != InputEvent::Type::MouseMove) {
-        bool down = e.type == InputEvent::Type::ButtonDown;
-        if (e.button == 1) message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        else if (e.button == 3) message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        else message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-    }
-    HWND target = Input().capture;
-    if (!IsLive(target)) {
-        target = WindowAtPoint(Input().cursorPos);
-        if (!target) return;
-        bool enabled = IsEffectivelyEnabled(target);
-        // The window under the pointer chooses the cursor, even when it
-        // takes no input.
-        Dispatch(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
-                 MAKELPARAM(static_cast<WORD>(enabled ? HTCLIENT : HTERROR), static_cast<WORD>(message)));
-        if (!IsLive(target) || !enabled) return;
-    }
-    WPARAM keys = (message == WM_LBUTTONDOWN) ? MK_LBUTTON : 0;
-    q.msg = MSG{target, message, keys, ClientPoint(target, Input().cursorPos), Now(), Input().cursorPos};
+}  // namespace
+
+void MessageQueue::Post(const MSG& msg) {
+    std::lock_guard lock(m_postedLock);
+    QueuedMessage q;
+    q.msg = msg;
+    m_posted.push_back(q);
 }
 
-void QueueInput(const InputEvent& e) {
-    if (!Queue().inputEvents.empty() && Queue().inputEvents.back().unrouted) {
-        QueuedMessage& last = Queue().inputEvents.back();
-        // Moves are coalesced into the latest one.
+void MessageQueue::PostFirst(const MSG& msg) {
+    std::lock_guard lock(m_postedLock);
+    QueuedMessage q;
+    q.msg = msg;
+    m_posted.push_front(q);
+}
+
+void MessageQueue::PostQuit(int code) {
+    std::lock_guard lock(m_postedLock);
+    m_quitPosted = true;
+    m_quitCode = code;
+}
+
+void MessageQueue::PostShowRequest(const std::string& activationToken) {
+    std::lock_guard lock(m_postedLock);
+    m_activationToken = activationToken;
+    QueuedMessage q;
+    q.msg = MSG{nullptr, WM_PLATFORM_SHOW_REQUEST, 0, 0, 0, POINT{0, 0}};
+    m_posted.push_back(q);
+}
+
+std::string MessageQueue::TakeActivationToken() {
+    std::lock_guard lock(m_postedLock);
+    std::string token;
+    token.swap(m_activationToken);
+    return token;
+}
+
+bool MessageQueue::TakePosted(MSG* msg, const MessageFilter& filter, bool remove, POINT cursor) {
+    std::lock_guard lock(m_postedLock);
+    for (auto it = m_posted.begin(); it != m_posted.end(); ++it) {
+        if (!filter.Matches(it->msg)) continue;
+        *msg = it->msg;
+        if (remove) m_posted.erase(it);
+        return true;
+    }
+    if (m_quitPosted && !filter.window && filter.Includes(WM_QUIT)) {
+        *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(m_quitCode), 0, Now(), cursor};
+        if (remove) m_quitPosted = false;
+        return true;
+    }
+    return false;
+}
+
+bool MessageQueue::NothingCanCome() {
+    std::lock_guard lock(m_postedLock);
+    return m_posted.empty() && !m_quitPosted && m_timers.empty();
+}
+
+void MessageQueue::QueueInput(const InputEvent& e) {
+    if (!m_inputEvents.empty() && m_inputEvents.back().unrouted) {
+        QueuedMessage& last = m_inputEvents.back();
         if (e.type == InputEvent::Type::MouseMove && last.event.type == InputEvent::Type::MouseMove) {
             last.event = e;
             return;
         }
-        // A character belongs to the key down just before it.
         if (e.type == InputEvent::Type::Char && last.event.type == InputEvent::Type::KeyDown &&
             !last.translatedChar) {
             last.translatedChar = e.character;
@@ -91,170 +97,144 @@ void QueueInput(const InputEvent& e) {
     QueuedMessage q;
     q.unrouted = true;
     q.event = e;
-    Queue().inputEvents.push_back(q);
+    m_inputEvents.push_back(q);
 }
 
-void SetAppActive(bool active) {
-    if (Input().appActive == active) return;
-    Input().appActive = active;
-    if (!active) {
-        ForgetKeysDown();
-        Input().focusBeforeDeactivation = Input().focus;
-        if (IsLive(Input().capture)) ReleaseCapture();
-    }
-    for (Window* w : std::vector<Window*>(Tree().topLevel))
-        if (IsLive(w)) Dispatch(w, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
-    if (!active) {
-        SetFocus(nullptr);
-    } else if (IsLive(Input().focusBeforeDeactivation)) {
-        SetFocus(Input().focusBeforeDeactivation);
-    } else if (HWND main = MainWindow()) {
-        SetFocus(main);
-    }
-}
-
-void TakeScreenEvents() {
-    if (!Display().backendOpen) return;
-    InputEvent e;
-    while (CurrentScreen().PollEvent(e)) {
-        switch (e.type) {
-            case InputEvent::Type::MouseMove:
-            case InputEvent::Type::ButtonDown:
-            case InputEvent::Type::ButtonUp:
-            case InputEvent::Type::KeyDown:
-            case InputEvent::Type::KeyUp:
-            case InputEvent::Type::Char: QueueInput(e); break;
-            case InputEvent::Type::FocusGained: SetAppActive(true); break;
-            case InputEvent::Type::FocusLost: SetAppActive(false); break;
-            case InputEvent::Type::Minimized:
-                Input().minimized = true;
-                SetAppActive(false);
-                break;
-            case InputEvent::Type::Restored: Input().minimized = false; break;
-            case InputEvent::Type::Exposed:
-                Display().dirty = RECT{0, 0, kScreenWidth, kScreenHeight};
-                break;
-            case InputEvent::Type::CloseRequested: RequestCloseFromOutside(); break;
-        }
-        if (!Display().backendOpen) return;
-    }
-}
-
-Window* FirstNeedingPaint(std::vector<Window*>& level, HWND filter) {
-    for (Window* w : level) {
-        if (!w->visible) continue;
-        if (!IsEmpty(w->invalid) && (!filter || filter == w)) return w;
-        if (Window* child = FirstNeedingPaint(w->children, filter)) return child;
-    }
-    return nullptr;
-}
-
-bool TakePosted(std::deque<QueuedMessage>& queue, MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (!Matches(it->msg, filter, first, last)) continue;
-        *msg = it->msg;
-        if (remove) queue.erase(it);
-        return true;
-    }
-    return false;
-}
-
-bool TakeInput(MSG* msg, HWND filter, UINT first, UINT last, bool remove, uint32_t* translatedChar) {
-    for (size_t i = 0; i < Queue().inputEvents.size();) {
-        if (Queue().inputEvents[i].unrouted) {
-            QueuedMessage routed = Queue().inputEvents[i];
-            Route(routed);  // may send WM_SETCURSOR, which may change the queue
-            if (i >= Queue().inputEvents.size()) break;
+bool MessageQueue::TakeInput(MSG* msg, const MessageFilter& filter, bool remove, uint32_t* translatedChar,
+                             const std::function<void(QueuedMessage&)>& route) {
+    for (size_t i = 0; i < m_inputEvents.size();) {
+        const auto at = m_inputEvents.begin() + static_cast<std::ptrdiff_t>(i);
+        if (at->unrouted) {
+            QueuedMessage routed = *at;
+            route(routed);  // may send WM_SETCURSOR, which may change the queue
+            if (i >= m_inputEvents.size()) break;
             if (!routed.msg.hwnd) {
                 NoteKeyLeftQueue(routed.event);
-                Queue().inputEvents.erase(Queue().inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
+                m_inputEvents.erase(m_inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            Queue().inputEvents[i] = routed;
+            m_inputEvents[i] = routed;
         }
-        QueuedMessage& q = Queue().inputEvents[i];
-        if (!Matches(q.msg, filter, first, last)) {
+        QueuedMessage& q = m_inputEvents[i];
+        if (!filter.Matches(q.msg)) {
             ++i;
             continue;
         }
         *msg = q.msg;
         *translatedChar = q.translatedChar;
         if (remove) NoteKeyLeftQueue(q.event);
-        if (remove) Queue().inputEvents.erase(Queue().inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
+        if (remove) m_inputEvents.erase(m_inputEvents.begin() + static_cast<std::ptrdiff_t>(i));
         return true;
     }
     return false;
 }
+
+UINT_PTR MessageQueue::SetTimer(HWND window, UINT_PTR id, UINT elapseMs) {
+    if (m_failSetTimer) return 0;
+    elapseMs = std::max<UINT>(elapseMs, 10);
+    uint64_t due = CurrentClock().NowMs() + elapseMs;
+    for (Timer& t : m_timers)
+        if (t.window == window && t.id == id) {
+            t.period = elapseMs;
+            t.due = due;
+            return id;
+        }
+    m_timers.push_back(Timer{window, id, elapseMs, due});
+    return id ? id : 1;
+}
+
+bool MessageQueue::KillTimer(HWND window, UINT_PTR id) {
+    auto it = std::find_if(m_timers.begin(), m_timers.end(),
+                           [&](const Timer& t) { return t.window == window && t.id == id; });
+    if (it == m_timers.end()) return false;
+    m_timers.erase(it);
+    return true;
+}
+
+bool MessageQueue::TakeDueTimer(MSG* msg, HWND filter, bool remove, POINT cursor) {
+    uint64_t now = CurrentClock().NowMs();
+    for (Timer& t : m_timers) {
+        if (t.due > now || (filter && t.window != filter)) continue;
+        *msg = MSG{t.window, WM_TIMER, t.id, 0, Now(), cursor};
+        if (remove) t.due = now + t.period;
+        return true;
+    }
+    return false;
+}
+
+int MessageQueue::MillisecondsToNextTimer() const {
+    if (m_timers.empty()) return -1;
+    uint64_t now = CurrentClock().NowMs();
+    uint64_t next = UINT64_MAX;
+    for (const Timer& t : m_timers) next = std::min(next, t.due);
+    return next <= now ? 0 : static_cast<int>(std::min<uint64_t>(next - now, 1u << 30));
+}
+
+void MessageQueue::ForgetWindow(HWND window) {
+    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
+                                  [window](const Timer& t) { return t.window == window; }),
+                   m_timers.end());
+    auto forWindow = [window](const QueuedMessage& q) { return q.msg.hwnd == window; };
+    m_inputEvents.erase(std::remove_if(m_inputEvents.begin(), m_inputEvents.end(), forWindow), m_inputEvents.end());
+    std::lock_guard lock(m_postedLock);
+    m_posted.erase(std::remove_if(m_posted.begin(), m_posted.end(), forWindow), m_posted.end());
+}
+
+void MessageQueue::Reset() {
+    {
+        std::lock_guard lock(m_postedLock);
+        m_posted.clear();
+        m_quitPosted = false;
+        m_activationToken.clear();
+    }
+    m_inputEvents.clear();
+    m_timers.clear();
+    m_failSetTimer = false;
+    AdoptCurrentThread();
+}
+
+namespace {
 
 // The character that TranslateMessage will post for the key down last taken.
 thread_local uint32_t pendingTranslation = 0;
 thread_local MSG pendingTranslationFor{};
 
-bool Fetch(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+bool Fetch(MSG* msg, const MessageFilter& filter, bool remove) {
     TakeScreenEvents();
-    {
-        std::lock_guard lock(Queue().postedLock);
-        if (TakePosted(Queue().posted, msg, filter, first, last, remove)) return true;
-        if (Queue().quitPosted && !filter && InRange(WM_QUIT, first, last)) {
-            *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(Queue().quitCode), 0, Now(), Input().cursorPos};
-            if (remove) Queue().quitPosted = false;
-            return true;
-        }
-    }
+    if (Queue().TakePosted(msg, filter, remove, CursorNow())) return true;
     uint32_t ch = 0;
-    if (TakeInput(msg, filter, first, last, remove, &ch)) {
+    if (Queue().TakeInput(msg, filter, remove, &ch, RouteInput)) {
         pendingTranslation = ch;
         pendingTranslationFor = *msg;
         return true;
     }
-    if (InRange(WM_PAINT, first, last)) {
-        if (Window* w = FirstNeedingPaint(Tree().topLevel, filter)) {
-            *msg = MSG{w, WM_PAINT, 0, 0, Now(), Input().cursorPos};
+    if (filter.Includes(WM_PAINT)) {
+        if (HWND w = WindowNeedingPaint(filter.window)) {
+            *msg = MSG{w, WM_PAINT, 0, 0, Now(), CursorNow()};
             return true;
         }
     }
-    if (InRange(WM_TIMER, first, last)) {
-        uint64_t now = CurrentClock().NowMs();
-        for (Timer& t : Queue().timers) {
-            if (t.due > now || (filter && t.window != filter)) continue;
-            *msg = MSG{t.window, WM_TIMER, t.id, 0, Now(), Input().cursorPos};
-            if (remove) t.due = now + t.period;
-            return true;
-        }
-    }
-    return false;
+    return filter.Includes(WM_TIMER) && Queue().TakeDueTimer(msg, filter.window, remove, CursorNow());
 }
 
-int MillisecondsToNextTimer() {
-    if (Queue().timers.empty()) return -1;
-    uint64_t now = CurrentClock().NowMs();
-    uint64_t next = UINT64_MAX;
-    for (const Timer& t : Queue().timers) next = std::min(next, t.due);
-    return next <= now ? 0 : static_cast<int>(std::min<uint64_t>(next - now, 1u << 30));
+// Any thread: the UI thread may be waiting for the screen.
+void WakeUiThread() {
+    if (ScreenBackend* screen = Display().Backend()) screen->Wake();
 }
 
 }  // namespace
 
 void RequestCloseFromOutside() {
-    std::lock_guard lock(Queue().postedLock);
     // Other threads get here too: the main window is looked up when the
     // message is dispatched, on the UI thread.
-    QueuedMessage q;
-    q.msg = MSG{nullptr, WM_CLOSE, 1, 0, 0, POINT{0, 0}};
-    Queue().posted.push_back(q);
-    if (Display().backendOpen) CurrentScreen().Wake();
+    Queue().Post(MSG{nullptr, WM_CLOSE, 1, 0, 0, POINT{0, 0}});
+    WakeUiThread();
 }
 
 void RequestShowFromOtherInstance(const std::string& activationToken) {
-    std::lock_guard lock(Queue().postedLock);
-    Queue().activationToken = activationToken;
-    QueuedMessage q;
-    q.msg = MSG{nullptr, WM_PLATFORM_SHOW_REQUEST, 0, 0, 0, POINT{0, 0}};
-    Queue().posted.push_back(q);
-    if (Display().backendOpen) CurrentScreen().Wake();
+    Queue().PostShowRequest(activationToken);
+    WakeUiThread();
 }
-
-void FailSetTimerForTesting(bool fail) { Queue().failSetTimer = fail; }
 
 }  // namespace platform::ui
 
@@ -263,43 +243,35 @@ using namespace platform::ui;
 
 BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     if (!msg) return FALSE;
-    if (Fetch(msg, window, first, last, (remove & PM_REMOVE) != 0)) return TRUE;
-    PresentChanges(true);
+    if (Fetch(msg, MessageFilter{window, first, last}, (remove & PM_REMOVE) != 0)) return TRUE;
+    Display().Present(true);
     return FALSE;
 }
 
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     if (!msg) return -1;
+    const MessageFilter filter{window, first, last};
     for (;;) {
-        if (Fetch(msg, window, first, last, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
-        PresentChanges(true);
-        if (!Display().backendOpen) {
-            // No screen: only posted messages can still come.
-            std::lock_guard lock(Queue().postedLock);
-            if (Queue().posted.empty() && !Queue().quitPosted && Queue().timers.empty()) {
-                *msg = MSG{nullptr, WM_QUIT, 0, 0, 0, POINT{0, 0}};
-                return FALSE;
-            }
+        if (Fetch(msg, filter, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
+        Display().Present(true);
+        ScreenBackend* screen = Display().Backend();
+        // No screen: only posted messages can still come.
+        if (!screen && Queue().NothingCanCome()) {
+            *msg = MSG{nullptr, WM_QUIT, 0, 0, 0, POINT{0, 0}};
+            return FALSE;
         }
-        if (Display().backendOpen) CurrentScreen().WaitForEvent(MillisecondsToNextTimer());
-        else CurrentClock().SleepMs(static_cast<uint32_t>(std::max(1, MillisecondsToNextTimer())));
+        if (screen) screen->WaitForEvent(Queue().MillisecondsToNextTimer());
+        else CurrentClock().SleepMs(static_cast<uint32_t>(std::max(1, Queue().MillisecondsToNextTimer())));
     }
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    std::lock_guard lock(Queue().postedLock);
-    QueuedMessage q;
-    q.msg = MSG{window, message, wParam, lParam, 0, POINT{0, 0}};
-    Queue().posted.push_back(q);
-    if (Display().backendOpen && std::this_thread::get_id() != Queue().uiThread) CurrentScreen().Wake();
+    Queue().Post(MSG{window, message, wParam, lParam, 0, POINT{0, 0}});
+    if (!Queue().OnUiThread()) WakeUiThread();
     return TRUE;
 }
 
-void PostQuitMessage(int code) {
-    std::lock_guard lock(Queue().postedLock);
-    Queue().quitPosted = true;
-    Queue().quitCode = code;
-}
+void PostQuitMessage(int code) { Queue().PostQuit(code); }
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // Every caller is on the UI thread; other threads post.
@@ -311,10 +283,7 @@ BOOL TranslateMessage(const MSG* msg) {
     if (pendingTranslationFor.hwnd != msg->hwnd || pendingTranslationFor.wParam != msg->wParam) return FALSE;
     uint32_t ch = pendingTranslation;
     pendingTranslation = 0;
-    std::lock_guard lock(Queue().postedLock);
-    QueuedMessage q;
-    q.msg = MSG{msg->hwnd, WM_CHAR, ch, msg->lParam, msg->time, msg->pt};
-    Queue().posted.push_front(q);
+    Queue().PostFirst(MSG{msg->hwnd, WM_CHAR, ch, msg->lParam, msg->time, msg->pt});
     return TRUE;
 }
 
@@ -333,23 +302,8 @@ LRESULT DispatchMessageA(const MSG* msg) {
 }
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC) {
-    if (Queue().failSetTimer || !IsLive(window)) return 0;
-    elapse = std::max<UINT>(elapse, 10);
-    uint64_t due = CurrentClock().NowMs() + elapse;
-    for (Timer& t : Queue().timers)
-        if (t.window == window && t.id == id) {
-            t.period = elapse;
-            t.due = due;
-            return id;
-        }
-    Queue().timers.push_back(Timer{window, id, elapse, due});
-    return id ? id : 1;
+    if (!IsLive(window)) return 0;
+    return Queue().SetTimer(window, id, elapse);
 }
 
-BOOL KillTimer(HWND window, UINT_PTR id) {
-    auto it = std::find_if(Queue().timers.begin(), Queue().timers.end(),
-                           [&](const Timer& t) { return t.window == window && t.id == id; });
-    if (it == Queue().timers.end()) return FALSE;
-    Queue().timers.erase(it);
-    return TRUE;
-}
+BOOL KillTimer(HWND window, UINT_PTR id) { return Queue().KillTimer(window, id) ? TRUE : FALSE; }

@@ -1,17 +1,11 @@
-// The paint cycle: invalid areas, BeginPaint/EndPaint, window DCs, and
-// presenting what changed on the screen.
-#include <algorithm>
-
+// The paint cycle: invalid areas, BeginPaint/EndPaint and window DCs.
 #include "platform/gdi/device_context.h"
-#include "platform/kernel/clock.h"
-#include "platform/ui/window_system_testing.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/screen_area.h"
+#include "platform/ui/window_tree.h"
 
 namespace platform::ui {
 
 namespace {
-
-constexpr uint64_t kPresentIntervalMs = 15;
 
 HDC MakeWindowDC(HWND window, const RECT* limitClient) {
     std::vector<RECT> region = VisibleRegion(window);
@@ -25,8 +19,8 @@ HDC MakeWindowDC(HWND window, const RECT* limitClient) {
         }
         region.swap(limited);
     }
-    return gdi::CreateSurfaceDC(window, &Display().screen, POINT{screenRect.left, screenRect.top},
-                                std::move(region), [](const RECT& r) { NoteDrawn(r); });
+    return gdi::CreateSurfaceDC(window, &Display().Pixels(), POINT{screenRect.left, screenRect.top},
+                                std::move(region), [](const RECT& r) { Display().NoteDrawn(r); });
 }
 
 void InvalidateTree(HWND window, const RECT& client, bool erase) {
@@ -45,20 +39,6 @@ void InvalidateTree(HWND window, const RECT& client, bool erase) {
 
 }  // namespace
 
-const Framebuffer& Screen() { return Display().screen; }
-
-void NoteDrawn(const RECT& screenRect) { Display().dirty = Union(Display().dirty, screenRect); }
-
-void PresentChanges(bool idle) {
-    if (IsEmpty(Display().dirty) || !Display().backendOpen) return;
-    uint64_t now = CurrentClock().NowMs();
-    if (!idle && now - Display().lastPresentMs < kPresentIntervalMs && Display().lastPresentMs != 0) return;
-    RECT changed = Intersect(Display().dirty, RECT{0, 0, kScreenWidth, kScreenHeight});
-    Display().dirty = RECT{};
-    Display().lastPresentMs = now;
-    if (!IsEmpty(changed)) CurrentScreen().Present(Display().screen, changed);
-}
-
 }  // namespace platform::ui
 
 using namespace platform;
@@ -66,7 +46,7 @@ using namespace platform::ui;
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     if (!window) {
-        for (Window* w : Tree().topLevel) InvalidateRect(w, rect, erase);
+        for (Window* w : Tree().TopLevel()) InvalidateRect(w, rect, erase);
         return TRUE;
     }
     if (!IsLive(window)) return FALSE;
@@ -113,7 +93,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* ps) {
 BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
     if (!ps || !ps->hdc) return FALSE;
     gdi::DestroySurfaceDC(ps->hdc);
-    PresentChanges(false);
+    Display().Present(false);
     return TRUE;
 }
 
@@ -125,6 +105,6 @@ HDC GetDC(HWND window) {
 int ReleaseDC(HWND, HDC dc) {
     if (!dc || dc->kind != DeviceContext::Kind::Window) return 0;
     gdi::DestroySurfaceDC(dc);
-    PresentChanges(false);
+    Display().Present(false);
     return 1;
 }

@@ -1,14 +1,12 @@
-// Window classes and the window tree: creation, destruction, lookup, geometry
-// and the visible parts of each window.
+// Window classes and the window tree: lookup, geometry and the visible
+// parts of each window.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 
-#include "platform/gdi/framebuffer.h"
-#include "platform/ui/window_system_testing.h"
-#include "platform/ui/key_state.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/built_in_classes.h"
+#include "platform/ui/window_queries.h"
+#include "platform/ui/window_tree.h"
 
 namespace platform::ui {
 
@@ -20,42 +18,82 @@ std::string Lower(const char* s) {
     return out;
 }
 
-void FreeDoomed() {
-    if (Tree().dispatchDepth > 0) return;
-    for (Window* w : Tree().doomed) delete w;
-    Tree().doomed.clear();
-}
-
-// The system's own classes exist before the program registers any.
-void EnsureBuiltInClasses() {
-    if (Tree().builtInClassesRegistered) return;
-    Tree().builtInClassesRegistered = true;
-    RegisterBuiltInClasses();
-}
-
-void Unlink(Window* w) {
-    auto& list = w->parent ? w->parent->children : Tree().topLevel;
-    list.erase(std::remove(list.begin(), list.end(), w), list.end());
-}
-
-// Made once and never freed, so that no thread meets it destroyed at exit.
-WindowSystem& State() {
-    static WindowSystem* ws = [] {
-        auto* s = new WindowSystem;
-        s->queue.uiThread = std::this_thread::get_id();
-        return s;
-    }();
-    return *ws;
+HWND FirstNeedingPaint(const std::vector<Window*>& level, HWND filter) {
+    for (Window* w : level) {
+        if (!w->visible) continue;
+        if (!IsEmpty(w->invalid) && (!filter || filter == w)) return w;
+        if (HWND child = FirstNeedingPaint(w->children, filter)) return child;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-WindowTree& Tree() { return State().tree; }
-MessageQueue& Queue() { return State().queue; }
-InputState& Input() { return State().input; }
-ScreenArea& Display() { return State().display; }
+bool WindowTree::FirstUseOfClasses() {
+    if (m_builtInClassesRegistered) return false;
+    m_builtInClassesRegistered = true;
+    return true;
+}
 
-bool IsLive(HWND window) { return window && Tree().live.count(window) != 0; }
+bool WindowTree::RegisterClass(const WNDCLASSEXA& windowClass) {
+    std::string key = Lower(windowClass.lpszClassName);
+    if (m_classes.count(key)) return false;
+    m_classes[key] = RegisteredClass{windowClass, windowClass.lpszClassName};
+    return true;
+}
+
+const WindowTree::RegisteredClass* WindowTree::FindClass(const char* name) const {
+    auto found = m_classes.find(Lower(name));
+    return found == m_classes.end() ? nullptr : &found->second;
+}
+
+void WindowTree::Adopt(Window* window) {
+    window->serial = m_nextSerial++;
+    if (window->parent) window->parent->children.push_back(window);
+    else m_topLevel.insert(m_topLevel.begin(), window);
+    m_live.insert(window);
+}
+
+void WindowTree::Unlink(Window* window) {
+    auto& list = window->parent ? window->parent->children : m_topLevel;
+    list.erase(std::remove(list.begin(), list.end(), window), list.end());
+}
+
+void WindowTree::BringToFront(Window* window) {
+    Unlink(window);
+    auto& list = window->parent ? window->parent->children : m_topLevel;
+    list.insert(list.begin(), window);
+}
+
+void WindowTree::Bury(Window* window) {
+    Unlink(window);
+    m_live.erase(window);
+    m_buried.push_back(window);
+}
+
+void WindowTree::FreeBuried() {
+    if (m_dispatchDepth > 0) return;
+    for (Window* w : m_buried) delete w;
+    m_buried.clear();
+}
+
+void WindowTree::Reset() {
+    for (Window* w : m_live) delete w;
+    for (Window* w : m_buried) delete w;
+    m_live.clear();
+    m_buried.clear();
+    m_topLevel.clear();
+    m_classes.clear();
+    m_builtInClassesRegistered = false;
+    m_dispatchDepth = 0;
+}
+
+bool IsLive(HWND window) { return Tree().IsLive(window); }
+
+// The system's own classes exist before the program registers any.
+void EnsureBuiltInClasses() {
+    if (Tree().FirstUseOfClasses()) RegisterBuiltInClasses();
+}
 
 RECT ScreenRectOf(HWND window) {
     RECT r = window->rect;
@@ -83,7 +121,7 @@ std::vector<RECT> VisibleRegion(HWND window) {
     // that we are asked to stay out of.
     Window* top = window;
     while (top->parent) top = top->parent;
-    for (Window* other : Tree().topLevel) {
+    for (Window* other : Tree().TopLevel()) {
         if (other == top) break;
         if (other->visible) cut(other->rect);
     }
@@ -101,7 +139,7 @@ std::vector<RECT> VisibleRegion(HWND window) {
 }
 
 HWND WindowAtPoint(POINT pt) {
-    std::vector<Window*>* level = &Tree().topLevel;
+    const std::vector<Window*>* level = &Tree().TopLevel();
     Window* found = nullptr;
     for (;;) {
         Window* hit = nullptr;
@@ -126,55 +164,27 @@ bool IsEffectivelyEnabled(HWND window) {
 
 HWND MainWindow() {
     Window* main = nullptr;
-    for (Window* w : Tree().topLevel)
+    for (Window* w : Tree().TopLevel())
         if (!w->owner && (!main || w->serial < main->serial)) main = w;
     return main;
 }
 
 LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsLive(window) || !window->proc) return 0;
-    ++Tree().dispatchDepth;
+    Tree().OpenDispatch();
     LRESULT result = window->proc(window, message, wParam, lParam);
-    --Tree().dispatchDepth;
-    FreeDoomed();
+    Tree().CloseDispatch();
+    Tree().FreeBuried();
     return result;
 }
 
 HWND FindTopLevelWindow(const std::string& title) {
-    for (Window* w : Tree().topLevel)
+    for (Window* w : Tree().TopLevel())
         if (w->title == title) return w;
     return nullptr;
 }
 
-void ResetWindowSystem() {
-    for (Window* w : Tree().live) delete w;
-    for (Window* w : Tree().doomed) delete w;
-    Tree().live.clear();
-    Tree().doomed.clear();
-    Tree().topLevel.clear();
-    Tree().classes.clear();
-    Tree().classNames.clear();
-    Tree().builtInClassesRegistered = false;
-    {
-        std::lock_guard lock(Queue().postedLock);
-        Queue().posted.clear();
-        Queue().quitPosted = false;
-        Queue().activationToken.clear();
-    }
-    Queue().inputEvents.clear();
-    Queue().timers.clear();
-    Input().focus = Input().focusBeforeDeactivation = Input().capture = nullptr;
-    Input().appActive = Input().minimized = Display().backendOpen = Display().shownOnce = false;
-    Input().cursorPos = POINT{0, 0};
-    Input().cursor = nullptr;
-    Display().screen = Framebuffer(kScreenWidth, kScreenHeight);
-    Display().dirty = RECT{};
-    Display().lastPresentMs = 0;
-    Tree().dispatchDepth = 0;
-    Queue().failSetTimer = false;
-    Queue().uiThread = std::this_thread::get_id();
-    ForgetKeysDown();
-}
+HWND WindowNeedingPaint(HWND filter) { return FirstNeedingPaint(Tree().TopLevel(), filter); }
 
 }  // namespace platform::ui
 
@@ -184,114 +194,8 @@ using namespace platform::ui;
 ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
     if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return 0;
     EnsureBuiltInClasses();
-    std::string key = Lower(wc->lpszClassName);
-    if (Tree().classes.count(key)) return 0;
-    Tree().classes[key] = *wc;
-    Tree().classNames[key] = wc->lpszClassName;
-    return static_cast<ATOM>(Tree().classes.size());
-}
-
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
-                     int width, int height, HWND parent, void* menuOrId, HINSTANCE instance,
-                     LPVOID param) {
-    EnsureBuiltInClasses();
-    auto cls = Tree().classes.find(Lower(className));
-    if (cls == Tree().classes.end()) return nullptr;
-    bool child = (style & WS_CHILD) != 0;
-    if (child && !IsLive(parent)) return nullptr;
-    if (!child && !Display().backendOpen) {
-        std::string why;
-        if (!CurrentScreen().Open(why)) {
-            std::fprintf(stderr, "tintwell17: %s\n", why.c_str());
-            return nullptr;
-        }
-        Display().backendOpen = true;
-        Queue().uiThread = std::this_thread::get_id();
-    }
-    HICON icon = cls->second.hIcon;
-    if (!child && icon && !icon->images.empty()) CurrentScreen().SetIcon(icon->images.front());
-
-    auto* w = new Window;
-    w->className = Tree().classNames[Lower(className)];
-    w->proc = cls->second.lpfnWndProc;
-    w->title = title ? title : "";
-    w->style = style & ~WS_VISIBLE;
-    w->exStyle = exStyle;
-    w->rect = RECT{x, y, x + width, y + height};
-    w->enabled = (style & WS_DISABLED) == 0;
-    w->serial = Tree().nextSerial++;
-    if (child) {
-        w->parent = parent;
-        w->id = static_cast<int>(reinterpret_cast<intptr_t>(menuOrId));
-        parent->children.push_back(w);
-    } else {
-        w->owner = IsLive(parent) ? parent : nullptr;
-        Tree().topLevel.insert(Tree().topLevel.begin(), w);
-    }
-    Tree().live.insert(w);
-
-    CREATESTRUCTA cs{param, instance, menuOrId, parent, height, width, y, x,
-                     static_cast<LONG>(style), title, className, exStyle};
-    if (!Dispatch(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) ||
-        Dispatch(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        DestroyWindow(w);
-        return nullptr;
-    }
-    if (!IsLive(w)) return nullptr;
-    if (style & WS_VISIBLE) ShowWindow(w, SW_SHOW);
-    return w;
-}
-
-BOOL DestroyWindow(HWND window) {
-    if (!IsLive(window) || window->destroyed) return FALSE;
-    window->destroyed = true;
-    bool topLevel = window->parent == nullptr;
-    bool wasVisible = IsWindowVisible(window);
-    RECT covered = ScreenRectOf(window);
-    if (Input().capture == window) ReleaseCapture();
-    for (Window* f = Input().focus; f; f = f->parent)
-        if (f == window) {
-            SetFocus(window->parent);
-            break;
-        }
-
-    // Children are freed with their parent, when this call is done with all.
-    ++Tree().dispatchDepth;
-    Dispatch(window, WM_DESTROY, 0, 0);
-    for (Window* child : std::vector<Window*>(window->children)) DestroyWindow(child);
-    Dispatch(window, WM_NCDESTROY, 0, 0);
-    --Tree().dispatchDepth;
-
-    Queue().timers.erase(std::remove_if(Queue().timers.begin(), Queue().timers.end(),
-                                   [window](const Timer& t) { return t.window == window; }),
-                    Queue().timers.end());
-    Queue().inputEvents.erase(std::remove_if(Queue().inputEvents.begin(), Queue().inputEvents.end(),
-                                  [window](const QueuedMessage& q) { return q.msg.hwnd == window; }),
-                   Queue().inputEvents.end());
-    {
-        std::lock_guard lock(Queue().postedLock);
-        Queue().posted.erase(std::remove_if(Queue().posted.begin(), Queue().posted.end(),
-                                       [window](const QueuedMessage& q) { return q.msg.hwnd == window; }),
-                        Queue().posted.end());
-    }
-    if (Input().focus == window) Input().focus = nullptr;
-    if (Input().focusBeforeDeactivation == window) Input().focusBeforeDeactivation = nullptr;
-    Unlink(window);
-    Tree().live.erase(window);
-    Tree().doomed.push_back(window);
-
-    if (wasVisible) {
-        for (Window* w : Tree().topLevel) {
-            RECT local = Offset(Intersect(covered, w->rect), -w->rect.left, -w->rect.top);
-            if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
-        }
-    }
-    if (topLevel && Tree().topLevel.empty() && Display().backendOpen) {
-        CurrentScreen().Close();
-        Display().backendOpen = false;
-    }
-    FreeDoomed();
-    return TRUE;
+    if (!Tree().RegisterClass(*wc)) return 0;
+    return static_cast<ATOM>(Tree().ClassCount());
 }
 
 BOOL IsWindow(HWND window) { return IsLive(window) ? TRUE : FALSE; }
@@ -368,9 +272,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     if (!(flags & SWP_NOMOVE)) r = Offset(r, x - r.left, y - r.top);
     if (!(flags & SWP_NOSIZE)) r = RECT{r.left, r.top, r.left + cx, r.top + cy};
     if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP) {
-        Unlink(window);
-        auto& list = window->parent ? window->parent->children : Tree().topLevel;
-        list.insert(list.begin(), window);
+        Tree().BringToFront(window);
     }
     window->rect = r;
     if (IsWindowVisible(window)) {
@@ -379,7 +281,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
             RECT local = Offset(before, -ScreenRectOf(under).left, -ScreenRectOf(under).top);
             InvalidateRect(under, &local, TRUE);
         } else {
-            for (Window* w : Tree().topLevel) {
+            for (Window* w : Tree().TopLevel()) {
                 RECT local = Offset(Intersect(before, w->rect), -w->rect.left, -w->rect.top);
                 if (w != window && !IsEmpty(local)) InvalidateRect(w, &local, TRUE);
             }

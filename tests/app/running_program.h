@@ -17,6 +17,7 @@
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/notices_testing.h"
+#include "platform/ui/window_queries.h"
 #include "platform/ui/window_system_testing.h"
 #include "resources/resource_pack.h"
 #include "tests/support/scratch_folder.h"

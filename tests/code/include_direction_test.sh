@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The program's folders depend one way, app/ on top and platform/ at the bottom: no file includes a folder
-# above its own. Run with the source tree as its argument.
+# above its own. The test hooks in a *_testing.h are for tests and tools: of the program's own files, only
+# the source that defines them (name.cpp beside name_testing.h) includes one. Run with the source tree as its
+# argument.
 set -euo pipefail
 cd "$1"
 
@@ -32,5 +34,16 @@ for rule in "${RULES[@]}"; do
     status=1
   fi
 done
-((status == 0)) && echo "PASS: every folder includes only folders below it"
+
+readonly PRODUCT=(app import print screen page audio diag resources platform)
+while IFS=: read -r file _ header; do
+  header=${header#*\"}
+  header=${header%%\"*}
+  if [[ $file != "${header%_testing.h}.cpp" ]]; then
+    echo "FAIL: $file includes the test hooks $header" >&2
+    status=1
+  fi
+done < <(grep -rnE '^#include "[^"]*_testing\.h"' "${PRODUCT[@]}" --include='*.cpp' --include='*.h' || true)
+
+((status == 0)) && echo "PASS: every folder includes only folders below it, and no test hooks"
 exit "$status"

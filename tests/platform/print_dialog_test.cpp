@@ -10,7 +10,9 @@
 #include "platform/printing/print_dialog.h"
 #include "platform/printing/print_dialog_drawing.h"
 #include "platform/printing/print_dialog_layout.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_queries.h"
+#include "platform/ui/window_system_testing.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace {
@@ -109,14 +111,14 @@ protected:
     // Whatever the outcome, nothing of it may stay behind.
     bool Run(const std::vector<PrinterInfo>& printers, PrintChoice& choice, std::function<void(const Seen&)> input) {
         const int objectsBefore = platform::gdi::CountLiveObjects().Total();
-        const size_t windowsBefore = platform::ui::Tree().live.size();
+        const size_t windowsBefore = platform::ui::CountLiveWindowsForTesting();
         seen = Seen{};
         act = std::move(input);
         PostMessageA(owner, kLookAtDialog, 0, 0);
         const bool printed = ShowPrintDialog(owner, printers, choice);
         EXPECT_TRUE(seen.looked);
         EXPECT_EQ(platform::gdi::CountLiveObjects().Total(), objectsBefore) << "no GDI object is left behind";
-        EXPECT_EQ(platform::ui::Tree().live.size(), windowsBefore) << "no window is left behind";
+        EXPECT_EQ(platform::ui::CountLiveWindowsForTesting(), windowsBefore) << "no window is left behind";
         EXPECT_EQ(platform::ui::FindTopLevelWindow("Print"), nullptr);
         EXPECT_TRUE(IsWindowEnabled(owner)) << "the owner takes input again";
         return printed;
@@ -266,10 +268,10 @@ TEST_F(PrintDialog, NoPrinterToChooseShowsNothing) {
     } cases[] = {{"no printers", 0, 0}, {"before the first", 2, -1}, {"past the last", 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const uint64_t windowsMade = platform::ui::Tree().nextSerial;
+        const uint64_t windowsMade = platform::ui::CountWindowsMadeForTesting();
         PrintChoice choice{c.chosen, true};
         EXPECT_FALSE(ShowPrintDialog(owner, ManyPrinters(c.printers), choice));
-        EXPECT_EQ(platform::ui::Tree().nextSerial, windowsMade) << "no window was made";
+        EXPECT_EQ(platform::ui::CountWindowsMadeForTesting(), windowsMade) << "no window was made";
         EXPECT_EQ(choice.printer, c.chosen);
         EXPECT_TRUE(IsWindowEnabled(owner));
     }

@@ -10,6 +10,7 @@
 
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
+#include "platform/ui/window_queries.h"
 #include "platform/ui/window_system_testing.h"
 #include "platform/ui/ui.h"
 

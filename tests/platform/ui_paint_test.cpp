@@ -3,7 +3,8 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text_drawing.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/window_queries.h"
+#include "platform/ui/window_tree.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace {

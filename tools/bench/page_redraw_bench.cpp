@@ -9,8 +9,8 @@
 
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/install/backends/sdl/install_backends.h"
+#include "platform/ui/screen_area.h"
 #include "platform/ui/window_system_testing.h"
-#include "platform/ui/window_system.h"
 #include "tools/bench/bench_window.h"
 #include "tools/bench/test_page.h"
 
@@ -40,7 +40,7 @@ void RedrawPage(benchmark::State& state, bool fullScreen = false) {
         HDC dc = GetDC(window);
         benchmark::DoNotOptimize(page.DrawAt90(dc));
         ReleaseDC(window, dc);
-        platform::ui::PresentChanges(true);
+        platform::ui::Display().Present(true);
     }
     DestroyWindow(window);
     platform::ui::ResetWindowSystem();

@@ -15,7 +15,7 @@
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/kernel.h"
-#include "platform/ui/window_system_testing.h"
+#include "platform/ui/window_queries.h"
 #include "platform/ui/ui.h"
 #include "resources/resource_pack.h"
 
