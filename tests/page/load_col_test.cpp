@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <regex>
 #include <vector>
 
 #include "diag/log.h"
@@ -239,22 +238,22 @@ void LoadAndSaveWithTheLogOn() {
 
     const std::vector<std::string> expected = {
         "LoadPages::LoadCOL : LoadCOL page.t17",
-        "LoadPages::LoadCOL : hFile -?[0-9]+",
-        "LoadPages::LoadCOL : nRead 14  sizeof\\( BITMAPFILEHEADER \\) 14",
+        "LoadPages::LoadCOL : hFile {number}",
+        "LoadPages::LoadCOL : nRead 14  sizeof( BITMAPFILEHEADER ) 14",
         "LoadPages::LoadCOL : BITMAPFILEHEADER read",
         "MYBITMAPINFO read m_bmfhead.bfOffBits 1078 ",
         "LoadPages::LoadCOL : m_bmp.bmiHeader.biCompression == 0  BI_RGB 0",
         "LoadPages::LoadCOL : LoadCOL missing.t17",
         "LoadPages::LoadCOL : hFile -1",
         "LoadPages::LoadCOL : error _lopen hFile -1",
-        "LogLastError: 2: .+\\r?",
+        "LogLastError: 2: {text}",
         "LoadPages::LoadCOL : LoadCOL page.bmp",
-        "LoadPages::LoadCOL : hFile -?[0-9]+",
-        "LoadPages::LoadCOL : nRead 14  sizeof\\( BITMAPFILEHEADER \\) 14",
+        "LoadPages::LoadCOL : hFile {number}",
+        "LoadPages::LoadCOL : nRead 14  sizeof( BITMAPFILEHEADER ) 14",
         "LoadPages::LoadCOL : Wrong file type m_bmfhead.bfType 4d42 BFTYPE 5754",
         "LoadPages::LoadCOL : LoadCOL short.t17",
-        "LoadPages::LoadCOL : hFile -?[0-9]+",
-        "LoadPages::LoadCOL : nRead 14  sizeof\\( BITMAPFILEHEADER \\) 14",
+        "LoadPages::LoadCOL : hFile {number}",
+        "LoadPages::LoadCOL : nRead 14  sizeof( BITMAPFILEHEADER ) 14",
         "LoadPages::LoadCOL : BITMAPFILEHEADER read",
         "MYBITMAPINFO read m_bmfhead.bfOffBits 62 ",
         "LoadPages::LoadCOL : m_bmp.bmiHeader.biCompression == 0  BI_RGB 0",
@@ -265,7 +264,7 @@ void LoadAndSaveWithTheLogOn() {
     const std::vector<std::string> messages = LoggedMessages();
     bool same = messages.size() == expected.size();
     for (size_t i = 0; same && i < expected.size(); ++i) {
-        same = std::regex_match(messages[i], std::regex(expected[i]));
+        same = MessageMatches(messages[i], expected[i]);
     }
     if (!same) {
         for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());

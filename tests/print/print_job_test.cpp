@@ -208,18 +208,18 @@ TEST_F(PrintJob, TheJobWritesItsTraceLines) {
     LogStart();
     Print();
     EXPECT_TRUE(LogHasInOrder(LoggedMessages(), {
-        "Pinter: m_printDlg.hDC -?[0-9]+",
+        "Pinter: m_printDlg.hDC {number}",
         "CPrinter::BitmapSizing BEGIN",
         "rcBMPBottom-> left 0 top 0 right 844 bottom 588 ",
         "GetDeviceCaps : xPage 3300  yPage 2550",
         "rcBMP.left 412  top 413  right 2475  bottom 1724",
         "rcDraw.left 412 top 413 right 2475 bottom 1724",
-        "LoadPages::PrintPicDibBottom : m_lpDibPrint -?[0-9]+  imageSize 513600  m_bmp.bmiHeader.biSizeImage 496272",
+        "LoadPages::PrintPicDibBottom : m_lpDibPrint {number}  imageSize 513600  m_bmp.bmiHeader.biSizeImage 496272",
         "LoadPages::PrintPicDibBottom : ZeroMemory",
         "LoadPages::PrintPicDibBottom : CONVERT GREY TO WHITE",
         "LoadPages::PrintPicDibBottom : COPY TO PRINTER DIB FOR BORDER",
         "LoadPages::PrintPicDibBottom : MODIFY BMP STRUCTURE",
-        "LoadPages::PrintPicDibBottom : after StretchDIBits NO ERROR: LINES PRINTED: nError 600 \\(lines\\) == "
+        "LoadPages::PrintPicDibBottom : after StretchDIBits NO ERROR: LINES PRINTED: nError 600 (lines) == "
         "biHeight 600 ; GDI_ERROR -1",
     }));
     const std::vector<std::string> messages = LoggedMessages();
@@ -234,15 +234,15 @@ TEST_F(PrintJob, EachFailingStepIsLoggedAndNothingHalfDoneIsSent) {
         bool jobFails;
     };
     const std::string endPageFailed = "Printer error: EndPage failed";
-    const std::string lastError = "LogLastError: [0-9]+: .*\\r?";
+    const std::string lastError = "LogLastError: {digits}: {text}";
     const Case cases[] = {
         {Failure::BeginDocument, {"Printer error: StartDoc failed", lastError, lastError, endPageFailed}, false, true},
         {Failure::BeginPage, {"CPrinter::CPrinter: StartPage failed", lastError, endPageFailed}, false, true},
         {Failure::EndPage, {lastError, endPageFailed}, false, false},
         {Failure::AddImage,
-         {"LoadPages::PrintPicDibBottom : after StretchDIBits NO ERROR: LINES PRINTED: nError -1 .*"}, true, false},
+         {"LoadPages::PrintPicDibBottom : after StretchDIBits NO ERROR: LINES PRINTED: nError -1 {text}"}, true, false},
         {Failure::AddImageRaises,
-         {"LoadPages::PrintPicDibBottom :  ERROR3: StretchDIBits nError 0 \\(lines\\) == biHeight 600 ; "
+         {"LoadPages::PrintPicDibBottom :  ERROR3: StretchDIBits nError 0 (lines) == biHeight 600 ; "
           "GDI_ERROR -1"},
          true, false},
         {Failure::Send, {}, false, false},
