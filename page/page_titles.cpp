@@ -2,6 +2,6 @@
 #include "page/page_titles.h"
 
 #include "page/page_counter.h"
-#include "resources/generator/title_names.h"
+#include "page/title_names.h"
 
 const char* PageTitleName(int pageNumber) { return kTitleNames[pageTitleIndex[pageNumber]]; }

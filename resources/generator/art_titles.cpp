@@ -1,10 +1,10 @@
 // The 51 title strips: a bright rounded label with the page's name.
 #include <iterator>
 
+#include "page/title_names.h"
 #include "resources/generator/art_pictograms.h"
 #include "resources/generator/art_pictures.h"
 #include "resources/generator/art_style.h"
-#include "resources/generator/title_names.h"
 
 namespace art {
 

@@ -6,15 +6,17 @@
 set -euo pipefail
 cd "$1"
 
-# Each folder, and the folders that its files must not include. Inside platform/ the rules hold for the core;
-# the backends are a tier of their own above it.
+# Each folder, and the folders that its files must not include. The resource generator runs at build time
+# and sits above the program's folders. Inside platform/ the rules hold for the core; the backends are a
+# tier of their own above it.
 readonly RULES=(
-  "import:app"
-  "print:app import"
-  "screen:app import print"
-  "page:app import print screen"
-  "audio:app import print screen page"
-  "diag:app import print screen page audio"
+  "app:resources/generator"
+  "import:app resources/generator"
+  "print:app import resources/generator"
+  "screen:app import print resources/generator"
+  "page:app import print screen resources/generator"
+  "audio:app import print screen page resources/generator"
+  "diag:app import print screen page audio resources/generator"
   "platform:app import print screen page audio diag resources"
   "platform/kernel:platform/gdi platform/ui platform/display platform/printing"
   "platform/gdi:platform/ui platform/display platform/printing"

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "page/title_names.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
-#include "resources/generator/title_names.h"
 #include "resources/resource_pack.h"
 
 namespace {
