@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win/types.h"
+#include "platform/win/virtual_keys.h"
 
 // Messages.
 constexpr UINT WM_NULL = 0x0000;
@@ -124,23 +125,6 @@ constexpr UINT SWP_NOMOVE = 0x0002;
 constexpr UINT SWP_NOZORDER = 0x0004;
 constexpr UINT SWP_NOACTIVATE = 0x0010;
 #define HWND_TOP (static_cast<HWND>(nullptr))
-
-// Virtual keys the program and its dialogs use.
-constexpr UINT VK_BACK = 0x08;
-constexpr UINT VK_TAB = 0x09;
-constexpr UINT VK_RETURN = 0x0D;
-constexpr UINT VK_SHIFT = 0x10;
-constexpr UINT VK_CONTROL = 0x11;
-constexpr UINT VK_ESCAPE = 0x1B;
-constexpr UINT VK_SPACE = 0x20;
-constexpr UINT VK_PRIOR = 0x21;
-constexpr UINT VK_NEXT = 0x22;
-constexpr UINT VK_END = 0x23;
-constexpr UINT VK_HOME = 0x24;
-constexpr UINT VK_LEFT = 0x25;
-constexpr UINT VK_UP = 0x26;
-constexpr UINT VK_RIGHT = 0x27;
-constexpr UINT VK_DOWN = 0x28;
 
 // The key as the messages taken so far leave it: the high bit (a negative
 // value) while it is down.

@@ -37,6 +37,15 @@ for rule in "${RULES[@]}"; do
   fi
 done
 
+# The display's backends feed the window system its input through the screen interface; of platform/ui they
+# see only the requests that reach the program from outside (signals, the desktop's close).
+if hits=$(grep -rnE '^#include "platform/ui/' platform/display/backends --include='*.cpp' --include='*.h' |
+          grep -v '"platform/ui/outside_requests.h"'); then
+  echo "FAIL: a display backend includes the window system beyond its outside requests:" >&2
+  echo "$hits" >&2
+  status=1
+fi
+
 readonly PRODUCT=(app import print screen page audio diag resources platform)
 while IFS=: read -r file _ header; do
   header=${header#*\"}

@@ -1,6 +1,6 @@
 // SDL key codes to the virtual-key codes the program reads.
 #include "platform/display/backends/sdl/sdl_screen.h"
-#include "platform/ui/ui.h"
+#include "platform/win/virtual_keys.h"
 
 namespace platform::sdl {
 
