@@ -55,7 +55,7 @@ BOOL DestroyCursor(HCURSOR cursor) {
     if (!cursor || cursor->system) return FALSE;
     ScreenBackend* screen = Display().Backend();
     if (Input().Cursor() == cursor) {
-        Input().ShowCursor(nullptr);
+        Input().SwapCursor(nullptr);
         if (screen) screen->SetCursor(nullptr);
     }
     if (screen) screen->ForgetCursor(&cursor->shape);
@@ -64,7 +64,7 @@ BOOL DestroyCursor(HCURSOR cursor) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    HCURSOR old = Input().ShowCursor(cursor);
+    HCURSOR old = Input().SwapCursor(cursor);
     ScreenBackend* screen = Display().Backend();
     if (screen && old != cursor) screen->SetCursor(cursor ? &cursor->shape : nullptr);
     return old;

@@ -20,12 +20,6 @@ bool InputState::SetAppActive(bool active) {
     return true;
 }
 
-HCURSOR InputState::ShowCursor(HCURSOR cursor) {
-    HCURSOR old = m_cursor;
-    m_cursor = cursor;
-    return old;
-}
-
 void InputState::ForgetWindow(HWND window) {
     if (m_focus == window) m_focus = nullptr;
     if (m_focusBeforeDeactivation == window) m_focusBeforeDeactivation = nullptr;

@@ -23,8 +23,12 @@ public:
     POINT CursorPos() const { return m_cursorPos; }
     void MoveCursor(POINT screenPoint) { m_cursorPos = screenPoint; }
     HCURSOR Cursor() const { return m_cursor; }
-    // The cursor shown before.
-    HCURSOR ShowCursor(HCURSOR cursor);
+    // Shows another cursor; returns the one shown before.
+    HCURSOR SwapCursor(HCURSOR cursor) {
+        HCURSOR old = m_cursor;
+        m_cursor = cursor;
+        return old;
+    }
 
     // A window going away keeps no focus.
     void ForgetWindow(HWND window);

@@ -1,7 +1,6 @@
 // Making and destroying windows: the screen opens with the first top-level
 // window and closes with the last; a window destroyed leaves no focus,
 // capture, timer or message behind.
-#include <algorithm>
 #include <cstdio>
 
 #include "platform/ui/built_in_classes.h"
