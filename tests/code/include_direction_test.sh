@@ -21,6 +21,7 @@ readonly RULES=(
   "platform/kernel:platform/gdi platform/ui platform/display platform/printing"
   "platform/gdi:platform/ui platform/display platform/printing"
   "platform/display:platform/ui platform/printing"
+  "platform/ui:platform/printing"
 )
 
 status=0
