@@ -83,12 +83,7 @@ BOOL DestroyWindow(HWND window) {
     Input().ForgetWindow(window);
     Tree().Bury(window);
 
-    if (wasVisible) {
-        for (Window* w : Tree().TopLevel()) {
-            RECT local = Offset(Intersect(covered, w->rect), -w->rect.left, -w->rect.top);
-            if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
-        }
-    }
+    if (wasVisible) InvalidateTopLevelUnder(covered);
     if (topLevel && Tree().TopLevel().empty()) Display().Close();
     Tree().FreeBuried();
     return TRUE;

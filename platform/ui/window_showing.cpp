@@ -16,10 +16,7 @@ BOOL ShowWindow(HWND window, int command) {
         RECT covered = ScreenRectOf(window);
         window->visible = false;
         if (GetFocus() == window) SetFocus(window->parent ? window->parent : window->owner);
-        for (Window* w : Tree().TopLevel()) {
-            RECT local = Offset(Intersect(covered, w->rect), -w->rect.left, -w->rect.top);
-            if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
-        }
+        InvalidateTopLevelUnder(covered);
         if (window->parent) {
             RECT p = ScreenRectOf(window->parent);
             RECT local = Offset(covered, -p.left, -p.top);

@@ -184,6 +184,13 @@ HWND FindTopLevelWindow(const std::string& title) {
     return nullptr;
 }
 
+void InvalidateTopLevelUnder(const RECT& screenRect) {
+    for (Window* w : Tree().TopLevel()) {
+        RECT local = Offset(Intersect(screenRect, w->rect), -w->rect.left, -w->rect.top);
+        if (!IsEmpty(local)) InvalidateRect(w, &local, TRUE);
+    }
+}
+
 HWND WindowNeedingPaint(HWND filter) { return FirstNeedingPaint(Tree().TopLevel(), filter); }
 
 }  // namespace platform::ui
@@ -281,10 +288,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
             RECT local = Offset(before, -ScreenRectOf(under).left, -ScreenRectOf(under).top);
             InvalidateRect(under, &local, TRUE);
         } else {
-            for (Window* w : Tree().TopLevel()) {
-                RECT local = Offset(Intersect(before, w->rect), -w->rect.left, -w->rect.top);
-                if (w != window && !IsEmpty(local)) InvalidateRect(w, &local, TRUE);
-            }
+            InvalidateTopLevelUnder(before);  // the window itself repaints whole just below
         }
         InvalidateRect(window, nullptr, TRUE);
     }

@@ -71,6 +71,9 @@ HWND MainWindow();
 // The first visible window, front to back and parents before children, that
 // has something to paint; with a filter, only that window.
 HWND WindowNeedingPaint(HWND filter);
+// Every top-level window repaints its part of a screen rectangle, as when
+// a window that lay there moved, hid or went away.
+void InvalidateTopLevelUnder(const RECT& screenRect);
 // Calls the window's procedure; null or dead windows get nothing.
 LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
