@@ -120,4 +120,22 @@ TEST_F(MessageQueue, TimersFireOnlyAsTimeGoesAndStopWhenKilled) {
     EXPECT_EQ(SetTimer(w, 2, 50, nullptr), 0u);
 }
 
+TEST_F(MessageQueue, ADestroyedWindowLeavesNoMessageTimerOrFocusBehind) {
+    HWND main = TopLevel(0, 0, 100, 100);
+    HWND child = Child(main, 1, 0, 0, 50, 50);
+    Pump();
+    SetFocus(child);
+    SetTimer(child, 1, 50, nullptr);
+    PostMessageA(child, WM_USER, 0, 0);
+    EnableWindow(main, FALSE);  // so the focus cannot fall back to the parent
+    DestroyWindow(child);
+    EXPECT_EQ(GetFocus(), nullptr);
+    Clock().Advance(100);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        EXPECT_NE(msg.hwnd, child) << "message " << msg.message;
+        DispatchMessageA(&msg);
+    }
+}
+
 }  // namespace
