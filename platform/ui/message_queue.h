@@ -44,11 +44,11 @@ public:
     void PostShowRequest(const std::string& activationToken);
     // The token of the last show request, taken once.
     std::string TakeActivationToken();
-    // The UI thread is the one that opened the screen.
-    void AdoptCurrentThread() { m_uiThread = std::this_thread::get_id(); }
     bool OnUiThread() const { return std::this_thread::get_id() == m_uiThread; }
 
     // The UI thread only, from here on.
+    // The UI thread is the one that opened the screen.
+    void AdoptCurrentThread() { m_uiThread = std::this_thread::get_id(); }
     // A message posted ahead of all others (the character of a key down).
     void PostFirst(const MSG& msg);
     // The first posted message the filter takes, else the quit; `cursor`
