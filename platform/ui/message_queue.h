@@ -2,6 +2,7 @@
 // for its window, and the window timers. Other threads may post to it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -44,11 +45,11 @@ public:
     void PostShowRequest(const std::string& activationToken);
     // The token of the last show request, taken once.
     std::string TakeActivationToken();
-    bool OnUiThread() const { return std::this_thread::get_id() == m_uiThread; }
+    bool OnUiThread() const { return std::this_thread::get_id() == m_uiThread.load(); }
 
     // The UI thread only, from here on.
     // The UI thread is the one that opened the screen.
-    void AdoptCurrentThread() { m_uiThread = std::this_thread::get_id(); }
+    void AdoptCurrentThread() { m_uiThread.store(std::this_thread::get_id()); }
     // A message posted ahead of all others (the character of a key down).
     void PostFirst(const MSG& msg);
     // The first posted message the filter takes, else the quit; `cursor`
@@ -97,7 +98,8 @@ private:
     std::deque<QueuedMessage> m_inputEvents;
     std::vector<Timer> m_timers;
     bool m_failSetTimer = false;
-    std::thread::id m_uiThread = std::this_thread::get_id();
+    // Read by posting threads.
+    std::atomic<std::thread::id> m_uiThread{std::this_thread::get_id()};
 };
 
 MessageQueue& Queue();
