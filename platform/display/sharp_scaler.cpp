@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TW_X86 1
 #endif
 
 namespace platform {
 
 namespace {
 
-constexpr uint32_t kFull = 256;
+// Shares out of 128: a blend of two pixels by byte-sized weights stays
+// within 16 bits a channel, which the vector blends rely on.
+constexpr int kShift = 7;
+constexpr uint32_t kFull = 1u << kShift;
 
 // Two channels at a time: red and blue, then green.
 inline uint32_t Weighted(uint32_t p, uint32_t w, uint32_t& green) {
@@ -24,13 +28,13 @@ inline uint32_t Weighted(uint32_t p, uint32_t w, uint32_t& green) {
 inline uint32_t Blend2(uint32_t a, uint32_t b, uint32_t wa, uint32_t wb) {
     uint32_t g = 0;
     uint32_t rb = Weighted(a, wa, g) + Weighted(b, wb, g);
-    return ((rb >> 8) & 0xFF00FFu) | ((g >> 8) & 0x00FF00u);
+    return ((rb >> kShift) & 0xFF00FFu) | ((g >> kShift) & 0x00FF00u);
 }
 
 inline uint32_t Blend3(const uint32_t* p, const uint16_t* w) {
     uint32_t g = 0;
     uint32_t rb = Weighted(p[0], w[0], g) + Weighted(p[1], w[1], g) + Weighted(p[2], w[2], g);
-    return ((rb >> 8) & 0xFF00FFu) | ((g >> 8) & 0x00FF00u);
+    return ((rb >> kShift) & 0xFF00FFu) | ((g >> kShift) & 0x00FF00u);
 }
 
 // The device surface goes to the display server, not back to us: stores that
@@ -58,12 +62,67 @@ void BlendRows(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t wa,
                                    _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), weightB));
         __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), weightA),
                                    _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), weightB));
-        __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+        __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(lo, kShift), _mm_srli_epi16(hi, kShift));
         _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), mixed);
     }
 #endif
     for (; x < count; ++x) out[x] = Blend2(a[x], b[x], wa, wb);
 }
+
+// One group of eight columns, one column at a time.
+template <typename Group>
+void ScaleGroup(const uint32_t* pixels, const Group& group, uint32_t* out) {
+    for (int k = 0; k < 8; ++k) {
+        const uint32_t w = group.firstWeight[k];
+        out[k] = Blend2(pixels[group.first[k]], pixels[group.second[k]], w, kFull - w);
+    }
+}
+
+#if defined(TW_X86)
+// AVX2 where the processor has it; the build itself targets every x86-64.
+// Each channel of two pixels, interleaved, times their two weights, summed.
+__attribute__((target("avx2"))) inline __m256i Mix(__m256i a, __m256i b, __m256i weightsLo, __m256i weightsHi) {
+    const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weightsLo);
+    const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weightsHi);
+    return _mm256_packus_epi16(_mm256_srli_epi16(lo, kShift), _mm256_srli_epi16(hi, kShift));
+}
+
+__attribute__((target("avx2"))) void BlendRowsAvx2(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t wa,
+                                                   uint32_t wb, int count) {
+    int x = 0;
+    for (; x < count && (reinterpret_cast<uintptr_t>(out + x) & 31); ++x) out[x] = Blend2(a[x], b[x], wa, wb);
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>(wa | wb << 8));
+    for (; x + 8 <= count; x += 8)
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x),
+                            Mix(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x)), weights, weights));
+    for (; x < count; ++x) out[x] = Blend2(a[x], b[x], wa, wb);
+}
+
+// Eight columns at a time: both pixels of each picked out of the eight
+// loaded, then blended by the columns' weights. The same columns of the next
+// screen row are fetched meanwhile: it is wanted a few device rows later,
+// when the stores streaming out leave the prefetcher no room.
+template <typename Group>
+__attribute__((target("avx2"))) void ScaleGroupsAvx2(const uint32_t* screenRow, int screenWidth, const Group* group,
+                                                     const Group* end, uint32_t* out) {
+    for (; group != end; ++group, out += 8) {
+        const uint32_t* p = screenRow + group->base;
+        _mm_prefetch(reinterpret_cast<const char*>(p + screenWidth + 8), _MM_HINT_T0);
+        if (!group->fits) {
+            ScaleGroup(p, *group, out);
+            continue;
+        }
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i first = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(group->first)));
+        const __m256i second = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(group->second)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                            Mix(_mm256_permutevar8x32_epi32(pixels, first), _mm256_permutevar8x32_epi32(pixels, second),
+                                _mm256_load_si256(reinterpret_cast<const __m256i*>(group->weights)),
+                                _mm256_load_si256(reinterpret_cast<const __m256i*>(group->weights + 16))));
+    }
+}
+#endif
 
 }  // namespace
 
@@ -80,19 +139,40 @@ SharpScaler::SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int
     m_columns = AxisTaps(screenWidth, width);
     m_rows = AxisTaps(screenHeight, height);
     m_sameColumns = width == screenWidth;
-    MakeColumnPairs();
-    for (ScaledRow& row : m_scaled) row.pixels.resize(static_cast<size_t>(width));
+#if defined(TW_X86)
+    m_avx2 = __builtin_cpu_supports("avx2");
+#endif
+    MakeColumnGroups();
+    // Whole groups are scaled, so the rows have room for the last one.
+    for (ScaledRow& row : m_scaled) row.pixels.resize(static_cast<size_t>(width + 7) / 8 * 8);
 }
 
-void SharpScaler::MakeColumnPairs() {
-    if (m_scale < 1) return;
-    for (const Taps& t : m_columns) {
-        m_pairFirst.push_back(t.first);
-        m_pairSecond.push_back(t.weight[1] ? t.first + 1 : t.first);
-        for (int channel = 0; channel < 4; ++channel) m_pairWeights.push_back(t.weight[0]);
+void SharpScaler::MakeColumnGroups() {
+    if (std::any_of(m_columns.begin(), m_columns.end(), [](const Taps& t) { return t.weight[2] != 0; })) return;
+    const int width = static_cast<int>(m_columns.size());
+    m_groups.resize(static_cast<size_t>(width + 7) / 8);
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        ColumnGroup& group = m_groups[g];
+        const int start = static_cast<int>(g) * 8;
+        group.base = std::max(0, std::min(m_columns[static_cast<size_t>(start)].first, m_screenWidth - 8));
+        group.fits = group.base + 8 <= m_screenWidth;
+        for (int k = 0; k < 8; ++k) {
+            // Past the picture's right edge: copies of its last column.
+            const Taps& t = m_columns[static_cast<size_t>(std::min(start + k, width - 1))];
+            const int second = t.weight[1] ? t.first + 1 : t.first;
+            group.fits = group.fits && second - group.base < 8;
+            group.first[k] = static_cast<uint8_t>(std::min(t.first - group.base, 255));
+            group.second[k] = static_cast<uint8_t>(std::min(second - group.base, 255));
+            group.firstWeight[k] = t.weight[0];
+            // The vector blend unpacks columns 0, 1, 4, 5 and then 2, 3, 6, 7,
+            // each channel as the byte pair (first, second).
+            const int slot = (k & 1) + (k & 4 ? 2 : 0) + (k & 2 ? 4 : 0);
+            // A copy is half and half of the same pixel: 128 is no signed byte.
+            const uint32_t weight = t.weight[0] == kFull ? kFull / 2 : t.weight[0];
+            const auto pair = static_cast<uint16_t>(weight | (kFull - weight) << 8);
+            for (int channel = 0; channel < 4; ++channel) group.weights[slot * 4 + channel] = pair;
+        }
     }
-    m_gatherFirst.resize(m_columns.size() + 4);
-    m_gatherSecond.resize(m_columns.size() + 4);
 }
 
 std::vector<SharpScaler::Taps> SharpScaler::AxisTaps(int screenSize, int deviceSize) {
@@ -117,6 +197,14 @@ std::vector<SharpScaler::Taps> SharpScaler::AxisTaps(int screenSize, int deviceS
         // Rounding (or more than three pixels when shrinking below half)
         // leaves a remainder: the last pixel that counts takes it.
         t.weight[last] = static_cast<uint16_t>(t.weight[last] + static_cast<int>(kFull) - static_cast<int>(given));
+        // A sliver that rounds to nothing is not taken at all.
+        while (t.weight[0] == 0 && last > 0) {
+            ++t.first;
+            t.weight[0] = t.weight[1];
+            t.weight[1] = t.weight[2];
+            t.weight[2] = 0;
+            --last;
+        }
     }
     return taps;
 }
@@ -147,42 +235,17 @@ std::optional<POINT> SharpScaler::ScreenPointOf(int deviceX, int deviceY) const 
                  static_cast<LONG>((2 * y + 1) * m_screenHeight / (2 * h))};
 }
 
-void SharpScaler::ScaleRow(const uint32_t* screenRow, int fromX, int toX, uint32_t* out) {
-    if (!m_pairFirst.empty()) {
-        // Gather the two pixels of every column, then blend them four
-        // columns at a time.
-        uint32_t* a = m_gatherFirst.data();
-        uint32_t* b = m_gatherSecond.data();
-        const int32_t* first = m_pairFirst.data();
-        const int32_t* second = m_pairSecond.data();
-        for (int d = fromX; d < toX; ++d) {
-            a[d] = screenRow[first[d]];
-            b[d] = screenRow[second[d]];
-        }
-        int d = fromX;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(static_cast<short>(kFull));
-        const uint16_t* weights = m_pairWeights.data();
-        for (; d + 4 <= toX; d += 4) {
-            __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + d));
-            __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + d));
-            __m128i wlo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * d));
-            __m128i whi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * d + 8));
-            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wlo),
-                                       _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), _mm_sub_epi16(full, wlo)));
-            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), whi),
-                                       _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), _mm_sub_epi16(full, whi)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + d),
-                             _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
-        }
+void SharpScaler::ScaleRow(const uint32_t* screenRow, int fromGroup, int toGroup, uint32_t* out) const {
+    if (!m_groups.empty()) {
+        const ColumnGroup* group = m_groups.data() + fromGroup;
+#if defined(TW_X86)
+        if (m_avx2) return ScaleGroupsAvx2(screenRow, m_screenWidth, group, m_groups.data() + toGroup, out + 8 * fromGroup);
 #endif
-        for (; d < toX; ++d) {
-            const uint32_t w = m_pairWeights[static_cast<size_t>(4 * d)];
-            out[d] = Blend2(a[d], b[d], w, kFull - w);
-        }
+        for (int g = fromGroup; g < toGroup; ++g, ++group) ScaleGroup(screenRow + group->base, *group, out + 8 * g);
         return;
     }
-    for (int d = fromX; d < toX; ++d) {
+    const int toX = std::min(8 * toGroup, static_cast<int>(m_columns.size()));
+    for (int d = 8 * fromGroup; d < toX; ++d) {
         const Taps& t = m_columns[static_cast<size_t>(d)];
         const uint32_t* p = screenRow + t.first;
         if (t.weight[0] == kFull) out[d] = p[0];
@@ -202,7 +265,7 @@ RECT SharpScaler::Draw(const Framebuffer& screen, const RECT& changed, uint32_t*
         if (m_sameColumns) return row;
         ScaledRow& slot = m_scaled[screenRow % 3];
         if (slot.screenRow != screenRow) {
-            ScaleRow(row, fromX, toX, slot.pixels.data());
+            ScaleRow(row, fromX / 8, (toX + 7) / 8, slot.pixels.data());
             slot.screenRow = screenRow;
         }
         return slot.pixels.data();
@@ -215,6 +278,12 @@ RECT SharpScaler::Draw(const Framebuffer& screen, const RECT& changed, uint32_t*
         } else if (!t.weight[2]) {
             const uint32_t* a = scaled(t.first);
             const uint32_t* b = scaled(t.first + 1);
+#if defined(TW_X86)
+            if (m_avx2) {
+                BlendRowsAvx2(out + fromX, a + fromX, b + fromX, t.weight[0], t.weight[1], toX - fromX);
+                continue;
+            }
+#endif
             BlendRows(out + fromX, a + fromX, b + fromX, t.weight[0], t.weight[1], toX - fromX);
         } else {
             const uint32_t* rows[3] = {scaled(t.first), scaled(t.first + 1), scaled(t.first + 2)};

@@ -38,26 +38,36 @@ public:
 
 private:
     // One device column or row: the first screen pixel it covers and the
-    // weights, out of 256, of that one and the next two.
+    // weights, out of 128, of that one and the next two.
     struct Taps {
         int first = 0;
-        uint16_t weight[3] = {256, 0, 0};
+        uint16_t weight[3] = {128, 0, 0};
     };
     static std::vector<Taps> AxisTaps(int screenSize, int deviceSize);
-    void ScaleRow(const uint32_t* screenRow, int fromX, int toX, uint32_t* out);
-    // Columns as two screen pixels and the first one's weight, blended four
-    // at a time. Empty when shrinking, where a column may take three.
-    void MakeColumnPairs();
+    // Eight device columns from the eight screen pixels at `base` on: each
+    // column's two pixels among them and the first one's weight, and the
+    // weight pairs in the order the vector blend unpacks them. Columns that
+    // reach further (scales just above 1) do not fit and go one by one.
+    struct alignas(32) ColumnGroup {
+        uint16_t weights[32];
+        uint8_t first[8], second[8];
+        uint16_t firstWeight[8];
+        int32_t base = 0;
+        bool fits = false;
+    };
+    // Empty when shrinking, where a column may take three pixels.
+    void MakeColumnGroups();
+    // Columns of groups [fromGroup, toGroup) of one screen row, into `out`.
+    void ScaleRow(const uint32_t* screenRow, int fromGroup, int toGroup, uint32_t* out) const;
 
     int m_screenWidth, m_screenHeight;
     int m_deviceWidth, m_deviceHeight;
     double m_scale;
     RECT m_picture{};
     std::vector<Taps> m_columns, m_rows;
-    std::vector<int32_t> m_pairFirst, m_pairSecond;
-    std::vector<uint16_t> m_pairWeights;  // the first pixel's, once per channel
-    std::vector<uint32_t> m_gatherFirst, m_gatherSecond;
+    std::vector<ColumnGroup> m_groups;
     bool m_sameColumns = false;  // one device column per screen column
+    bool m_avx2 = false;
     // Screen rows scaled across, kept while the rows below are drawn.
     struct ScaledRow {
         int screenRow = -1;

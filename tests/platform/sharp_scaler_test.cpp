@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -26,6 +27,7 @@ const Monitor kMonitors[] = {
     {1024, 768, {0, 0, 1024, 768}},      {2048, 1536, {0, 0, 2048, 1536}},  {1366, 768, {171, 0, 1195, 768}},
     {1920, 1080, {240, 0, 1680, 1080}},  {1280, 1024, {0, 32, 1280, 992}},  {2560, 1440, {320, 0, 2240, 1440}},
     {3840, 2160, {480, 0, 3360, 2160}},  {800, 600, {0, 0, 800, 600}},      {640, 480, {0, 0, 640, 480}},
+    {1280, 800, {106, 0, 1173, 800}},
 };
 
 std::string Name(const Monitor& m) { return std::to_string(m.width) + "x" + std::to_string(m.height); }
@@ -104,6 +106,40 @@ TEST(SharpScaler, AnEdgeBlendsAtMostOneDevicePixel) {
         if (whole) {
             EXPECT_EQ(greys, 0);
         }
+    }
+}
+
+// Noise, so that a pixel taken from the wrong column or weighed wrongly
+// shows: each device pixel is the mean of the screen area under it, within
+// what shares in whole numbers round away.
+TEST(SharpScaler, EachDevicePixelIsTheScreenAreaItCovers) {
+    const Framebuffer screen = Noise(4);
+    for (const Monitor& m : kMonitors) {
+        SCOPED_TRACE(Name(m));
+        SharpScaler scaler(kW, kH, m.width, m.height);
+        Framebuffer device = DrawWhole(scaler, screen);
+        const RECT& p = scaler.Picture();
+        const double w = p.right - p.left, h = p.bottom - p.top;
+        // The screen pixels [from, to) cover of device pixel d, and how much.
+        auto share = [](int d, double size, int screenSize, int i) {
+            const double from = d * screenSize / size, to = (d + 1) * screenSize / size;
+            return std::max(0.0, std::min(to, i + 1.0) - std::max(from, static_cast<double>(i))) / (to - from);
+        };
+        int worst = 0;
+        for (int y = p.top; y < p.bottom; y += 7)
+            for (int x = p.left; x < p.right; ++x) {
+                const int dx = x - p.left, dy = y - p.top;
+                const int sx = static_cast<int>(dx * kW / w), sy = static_cast<int>(dy * kH / h);
+                for (int shift : {0, 8, 16}) {
+                    double mean = 0;
+                    for (int j = sy; j < std::min(kH, sy + 3); ++j)
+                        for (int i = sx; i < std::min(kW, sx + 3); ++i)
+                            mean += share(dx, w, kW, i) * share(dy, h, kH, j) * ((screen.At(i, j) >> shift) & 0xFF);
+                    const int shown = static_cast<int>((device.At(x, y) >> shift) & 0xFF);
+                    worst = std::max(worst, static_cast<int>(std::abs(shown - mean) + 0.5));
+                }
+            }
+        EXPECT_LE(worst, 4);
     }
 }
 

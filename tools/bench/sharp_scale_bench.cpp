@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -17,9 +18,11 @@ void SharpScale(benchmark::State& state) {
     std::mt19937 random(7);
     for (uint32_t& p : screen.pixels) p = random() & 0xFFFFFF;
     platform::SharpScaler scaler(1024, 768, width, height);
-    platform::Framebuffer device(width, height);
+    // Page-aligned, as the display server's shared memory is.
+    std::vector<uint32_t> device(static_cast<size_t>(width) * height + 1024);
+    uint32_t* pixels = device.data() + (-(reinterpret_cast<uintptr_t>(device.data()) / 4) & 1023);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(scaler.Draw(screen, area, device.pixels.data(), device.width));
+        benchmark::DoNotOptimize(scaler.Draw(screen, area, pixels, width));
         benchmark::ClobberMemory();
     }
 }
