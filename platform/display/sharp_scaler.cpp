@@ -38,7 +38,9 @@ inline uint32_t Blend3(const uint32_t* p, const uint16_t* w) {
 }
 
 // The device surface goes to the display server, not back to us: stores that
-// pass the cache write it at about twice the speed.
+// pass the cache write it at about twice the speed. (At 1:1 the rows are
+// copied by memcpy, whose string moves write whole lines without reading
+// them first and leave them cached for the display server, quicker still.)
 void CopyRow(uint32_t* out, const uint32_t* in, int count) {
     int x = 0;
 #if defined(__SSE2__)
@@ -274,7 +276,8 @@ RECT SharpScaler::Draw(const Framebuffer& screen, const RECT& changed, uint32_t*
         const Taps& t = m_rows[static_cast<size_t>(y - m_picture.top)];
         uint32_t* out = device + static_cast<size_t>(y) * pitch + m_picture.left;
         if (t.weight[0] == kFull) {
-            CopyRow(out + fromX, scaled(t.first) + fromX, toX - fromX);
+            if (m_sameColumns) std::memcpy(out + fromX, scaled(t.first) + fromX, static_cast<size_t>(toX - fromX) * 4);
+            else CopyRow(out + fromX, scaled(t.first) + fromX, toX - fromX);
         } else if (!t.weight[2]) {
             const uint32_t* a = scaled(t.first);
             const uint32_t* b = scaled(t.first + 1);
