@@ -165,7 +165,7 @@ void SharpScaler::MakeColumnGroups() {
             group.fits = group.fits && second - group.base < 8;
             group.first[k] = static_cast<uint8_t>(std::min(t.first - group.base, 255));
             group.second[k] = static_cast<uint8_t>(std::min(second - group.base, 255));
-            group.firstWeight[k] = t.weight[0];
+            group.firstWeight[k] = static_cast<uint8_t>(t.weight[0]);
             // The vector blend unpacks columns 0, 1, 4, 5 and then 2, 3, 6, 7,
             // each channel as the byte pair (first, second).
             const int slot = (k & 1) + (k & 4 ? 2 : 0) + (k & 2 ? 4 : 0);

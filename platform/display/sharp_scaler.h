@@ -51,7 +51,7 @@ private:
     struct alignas(32) ColumnGroup {
         uint16_t weights[32];
         uint8_t first[8], second[8];
-        uint16_t firstWeight[8];
+        uint8_t firstWeight[8];
         int32_t base = 0;
         bool fits = false;
     };
