@@ -108,6 +108,10 @@ __attribute__((target("avx2"))) void BlendRowsAvx2(uint32_t* out, const uint32_t
 template <typename Group>
 __attribute__((target("avx2"))) void ScaleGroupsAvx2(const uint32_t* screenRow, int screenWidth, const Group* group,
                                                      const Group* end, uint32_t* out) {
+    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3,  //
+                                              8, 9, 8, 9, 8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 11);
+    const __m256i spreadHi = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7,  //
+                                              12, 13, 12, 13, 12, 13, 12, 13, 14, 15, 14, 15, 14, 15, 14, 15);
     for (; group != end; ++group, out += 8) {
         const uint32_t* p = screenRow + group->base;
         _mm_prefetch(reinterpret_cast<const char*>(p + screenWidth + 8), _MM_HINT_T0);
@@ -118,10 +122,13 @@ __attribute__((target("avx2"))) void ScaleGroupsAvx2(const uint32_t* screenRow, 
         const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
         const __m256i first = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(group->first)));
         const __m256i second = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(group->second)));
+        // Each column's weight pair once per channel, in the order the blend
+        // unpacks the columns: 0, 1, 4, 5, then 2, 3, 6, 7.
+        const __m256i pairs = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(group->weights)));
+        const __m256i weightsLo = _mm256_shuffle_epi8(pairs, spreadLo), weightsHi = _mm256_shuffle_epi8(pairs, spreadHi);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                             Mix(_mm256_permutevar8x32_epi32(pixels, first), _mm256_permutevar8x32_epi32(pixels, second),
-                                _mm256_load_si256(reinterpret_cast<const __m256i*>(group->weights)),
-                                _mm256_load_si256(reinterpret_cast<const __m256i*>(group->weights + 16))));
+                                weightsLo, weightsHi));
     }
 }
 #endif
@@ -166,13 +173,9 @@ void SharpScaler::MakeColumnGroups() {
             group.first[k] = static_cast<uint8_t>(std::min(t.first - group.base, 255));
             group.second[k] = static_cast<uint8_t>(std::min(second - group.base, 255));
             group.firstWeight[k] = static_cast<uint8_t>(t.weight[0]);
-            // The vector blend unpacks columns 0, 1, 4, 5 and then 2, 3, 6, 7,
-            // each channel as the byte pair (first, second).
-            const int slot = (k & 1) + (k & 4 ? 2 : 0) + (k & 2 ? 4 : 0);
             // A copy is half and half of the same pixel: 128 is no signed byte.
             const uint32_t weight = t.weight[0] == kFull ? kFull / 2 : t.weight[0];
-            const auto pair = static_cast<uint16_t>(weight | (kFull - weight) << 8);
-            for (int channel = 0; channel < 4; ++channel) group.weights[slot * 4 + channel] = pair;
+            group.weights[k] = static_cast<uint16_t>(weight | (kFull - weight) << 8);
         }
     }
 }

@@ -45,11 +45,11 @@ private:
     };
     static std::vector<Taps> AxisTaps(int screenSize, int deviceSize);
     // Eight device columns from the eight screen pixels at `base` on: each
-    // column's two pixels among them and the first one's weight, and the
-    // weight pairs in the order the vector blend unpacks them. Columns that
-    // reach further (scales just above 1) do not fit and go one by one.
+    // column's two pixels among them, the first one's weight, and both
+    // weights as a byte pair for the vector blend. Columns that reach
+    // further (scales just above 1) do not fit and go one by one.
     struct alignas(32) ColumnGroup {
-        uint16_t weights[32];
+        uint16_t weights[8];
         uint8_t first[8], second[8];
         uint8_t firstWeight[8];
         int32_t base = 0;
