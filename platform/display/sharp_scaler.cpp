@@ -135,7 +135,8 @@ __attribute__((target("avx2"))) void ScaleGroupsAvx2(const uint32_t* screenRow, 
 
 }  // namespace
 
-SharpScaler::SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int deviceHeight)
+SharpScaler::SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int deviceHeight,
+                         [[maybe_unused]] bool allowAvx2)
     : m_screenWidth(screenWidth), m_screenHeight(screenHeight),
       m_deviceWidth(std::max(1, deviceWidth)), m_deviceHeight(std::max(1, deviceHeight)) {
     m_scale = std::min(static_cast<double>(m_deviceWidth) / screenWidth,
@@ -149,7 +150,7 @@ SharpScaler::SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int
     m_rows = AxisTaps(screenHeight, height);
     m_sameColumns = width == screenWidth;
 #if defined(TW_X86)
-    m_avx2 = __builtin_cpu_supports("avx2");
+    m_avx2 = allowAvx2 && __builtin_cpu_supports("avx2");
 #endif
     MakeColumnGroups();
     // Whole groups are scaled, so the rows have room for the last one.

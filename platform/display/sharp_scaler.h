@@ -15,8 +15,9 @@ namespace platform {
 class SharpScaler {
 public:
     // A device surface of `deviceWidth` x `deviceHeight` showing a screen of
-    // `screenWidth` x `screenHeight`.
-    SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int deviceHeight);
+    // `screenWidth` x `screenHeight`. Without `allowAvx2` it draws as on a
+    // processor that lacks AVX2.
+    SharpScaler(int screenWidth, int screenHeight, int deviceWidth, int deviceHeight, bool allowAvx2 = true);
 
     int DeviceWidth() const { return m_deviceWidth; }
     int DeviceHeight() const { return m_deviceHeight; }

@@ -143,6 +143,22 @@ TEST(SharpScaler, EachDevicePixelIsTheScreenAreaItCovers) {
     }
 }
 
+// The other tests see the widest instructions this processor has; a
+// processor without AVX2 takes the SSE2 path, which must draw the same.
+TEST(SharpScaler, WithoutAvx2ItDrawsTheSame) {
+    const Framebuffer screen = Noise(5);
+    for (const Monitor& m : kMonitors) {
+        SCOPED_TRACE(Name(m));
+        SharpScaler widest(kW, kH, m.width, m.height);
+        SharpScaler sse2(kW, kH, m.width, m.height, false);
+        const Framebuffer a = DrawWhole(widest, screen), b = DrawWhole(sse2, screen);
+        int different = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) different += a.At(x, y) != b.At(x, y);
+        EXPECT_EQ(different, 0);
+    }
+}
+
 TEST(SharpScaler, AtOneToOneAndAtWholeFactorsEveryPixelIsCopied) {
     const Framebuffer screen = Noise(1);
     for (int factor : {1, 2, 3}) {
