@@ -26,6 +26,10 @@ public:
     // clock belongs in this block: the mixer spreads one device buffer's
     // worth of time over its blocks, so timed events keep their spacing.
     virtual void Mix(float* mix, int frames, uint64_t dueUs) = 0;
+    // False once it has nothing left to sound and nothing waiting: after a
+    // few seconds of that from every source the device is closed. Any
+    // thread, under the stream's lock.
+    virtual bool Busy() { return true; }
 };
 
 // Opens the stream when it is not open yet; rate 0 when there is no audio
@@ -35,5 +39,8 @@ StreamFormat OpenStream();
 bool AttachSource(AudioSource* source);
 // Once it returns the audio thread no longer touches the source.
 void DetachSource(AudioSource* source);
+// A source has something to sound again (after it became busy): opens the
+// device again when it was closed for the silence. Cheap when it is open.
+void WakeStream();
 
 }  // namespace platform::audio

@@ -12,6 +12,11 @@ bool TimedMidiQueue::Push(DWORD message, uint64_t sentUs) {
     return true;
 }
 
+bool TimedMidiQueue::Empty() {
+    std::lock_guard lock(m_lock);
+    return m_count == 0;
+}
+
 void TimedMidiQueue::Clear() {
     std::lock_guard lock(m_lock);
     m_first = 0;

@@ -22,6 +22,7 @@ public:
     // behind that the queue is full.
     bool Push(DWORD message, uint64_t sentUs);
     void Clear();
+    bool Empty();
 
     // Hands every message sent by dueUs to apply(message), oldest first.
     template <typename Apply>

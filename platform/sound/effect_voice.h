@@ -18,6 +18,7 @@ public:
     bool IsPlaying();
 
     void Mix(float* mix, int frames, uint64_t dueUs) override;
+    bool Busy() override { return IsPlaying(); }
 
 private:
     std::mutex m_lock;

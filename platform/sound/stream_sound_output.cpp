@@ -12,6 +12,7 @@ bool StreamSoundOutput::Start(const WaveClip& clip, bool looped) {
         if (!m_attached) return false;
     }
     m_voice.Start(clip, looped);
+    audio::WakeStream();
     return true;
 }
 

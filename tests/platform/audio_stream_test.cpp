@@ -1,9 +1,12 @@
 // The one audio stream: sources mixed into each device buffer in blocks of
 // 64 frames, each block told what time it renders; the device paused while
 // nothing is attached; and the queue that carries stamped MIDI messages to
-// the audio thread.
+// the audio thread; the device closed after ten seconds of silence and
+// opened again for the next sound.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
@@ -24,6 +27,8 @@ public:
         for (int i = 0; i < frames * audio::kChannels; ++i) mix[i] += m_value;
         blocks.push_back({frames, dueUs});
     }
+    bool Busy() override { return busy; }
+    bool busy = true;
     struct Block {
         int frames;
         uint64_t dueUs;
@@ -42,6 +47,7 @@ protected:
         // Installing again closes a stream that an earlier test opened.
         platform::headless::InstallBackends();
     }
+    void TearDown() override { audio::SetSilenceBeforeClose(10000000); }
 };
 
 TEST_F(AudioStream, MixesEverySourceBlockByBlockOverTheBufferTime) {
@@ -81,6 +87,53 @@ TEST_F(AudioStream, WithoutADeviceEverythingStaysSilent) {
     EXPECT_FALSE(audio::AttachSource(&music));
     for (float sample : HeadlessAudio().Pull(64, 1000)) ASSERT_EQ(sample, 0.0f);
     EXPECT_TRUE(music.blocks.empty());
+}
+
+// The device closes on a thread of its own: wait for it, a few seconds at most.
+bool ClosesSoon() {
+    for (int tries = 0; tries < 500 && HeadlessAudio().IsOpen(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !HeadlessAudio().IsOpen();
+}
+
+TEST_F(AudioStream, ClosesTheDeviceAfterTenSecondsOfSilenceAndOpensItAgainForTheNextSound) {
+    ASSERT_EQ(audio::OpenStream().rate, 48000);
+    ConstantSource effect(0.5f);
+    ASSERT_TRUE(audio::AttachSource(&effect));
+    const int openings = HeadlessAudio().Openings();
+    HeadlessAudio().Pull(512, 1000000);
+    HeadlessAudio().Pull(512, 60000000);
+    EXPECT_TRUE(HeadlessAudio().IsOpen()) << "a source that sounds keeps the device open";
+
+    effect.busy = false;
+    HeadlessAudio().Pull(512, 61000000);
+    HeadlessAudio().Pull(512, 70990000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(HeadlessAudio().IsOpen()) << "closed before ten seconds of silence";
+    HeadlessAudio().Pull(512, 71000000);
+    ASSERT_TRUE(ClosesSoon()) << "still open after ten seconds of silence";
+    EXPECT_EQ(audio::OpenStream().rate, 48000) << "the stream keeps its format while the device is closed";
+
+    // The next sound: the device opens again at the stream's rate, unpaused,
+    // and the source is mixed from where it stands.
+    effect.busy = true;
+    audio::WakeStream();
+    EXPECT_TRUE(HeadlessAudio().IsOpen());
+    EXPECT_FALSE(HeadlessAudio().IsPaused());
+    EXPECT_EQ(HeadlessAudio().Openings(), openings + 1);
+    EXPECT_FLOAT_EQ(HeadlessAudio().Pull(64, 72000000)[0], 0.5f);
+    audio::WakeStream();
+    EXPECT_EQ(HeadlessAudio().Openings(), openings + 1) << "waking an open stream opens nothing";
+
+    // With every source detached (the music switched off) the paused device
+    // renders nothing, and closes after the same silence in real time.
+    audio::SetSilenceBeforeClose(100000);
+    audio::DetachSource(&effect);
+    EXPECT_TRUE(HeadlessAudio().IsPaused());
+    ASSERT_TRUE(ClosesSoon());
+    ASSERT_TRUE(audio::AttachSource(&effect)) << "attaching opens the device again";
+    EXPECT_TRUE(HeadlessAudio().IsOpen());
+    EXPECT_FALSE(HeadlessAudio().IsPaused());
 }
 
 TEST(TimedMidiQueue, HandsOverWhatWasDueInTheOrderSent) {

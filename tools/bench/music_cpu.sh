@@ -1,35 +1,84 @@
 #!/usr/bin/env bash
-# The CPU that the whole program takes while it sits on the coloring screen, with the music playing and
-# without it: the real binary under a private Xvfb, audio to SDL's disk driver, time from /proc/PID/stat.
+# The CPU that the whole program takes while it sits on the coloring screen: with the music playing, with the
+# music switched off (the M key), and without a music file. The real binary under a private Xvfb; every
+# thread's run time from /proc/PID/task/*/schedstat (nanoseconds), its wakeups from the context switches.
 # usage: tools/bench/music_cpu.sh BUILD_FOLDER [SECONDS]   (BENCH_OUT names another folder for the logs)
+# MUSIC_CPU_AUDIO=disk (the default: SDL's disk driver, written to /dev/null) or pulse: a private PulseAudio
+# user server with a null sink, as a family machine's sound server would take the stream.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER [SECONDS]}")
 seconds=${2:-30}
+audio=${MUSIC_CPU_AUDIO:-disk}
 e2e_init "$build/tintwell17" "${BENCH_OUT:-$build/bench/music_cpu}"
 start_xvfb
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-readonly TICKS=$(getconf CLK_TCK)
+# The audio device closes after 10 s of silence: settle past that before measuring.
+readonly SETTLE_SECONDS=${MUSIC_CPU_SETTLE:-13}
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+case "$audio" in
+  disk) export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null ;;
+  pulse)
+    command -v pulseaudio >/dev/null || skip "pulseaudio is not installed"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
+      -L module-native-protocol-unix -L "module-null-sink sink_name=family" -L module-always-sink \
+      2>"$E2E_OUT/pulseaudio.log" &
+    E2E_PIDS+=("$!")
+    for ((tries = 0; tries < 100; tries++)); do
+      pactl info >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    pactl info >/dev/null 2>&1 || fail "the PulseAudio server did not start: $(tail -5 "$E2E_OUT/pulseaudio.log")"
+    pactl set-default-sink family
+    export SDL_AUDIODRIVER=pulseaudio
+    ;;
+  *) fail "MUSIC_CPU_AUDIO is disk or pulse, not $audio" ;;
+esac
 
-# Percent of one core over $seconds on the coloring screen, with or without the music file.
+# Nanoseconds run and context switches, summed over the threads of process $1; one line per thread to $2.
+sample() {
+  local task total_ns=0 total_switches=0 ns switches
+  : >"$2"
+  for task in /proc/"$1"/task/*; do
+    ns=$(awk '{ print $1 }' "$task/schedstat" 2>/dev/null) || continue
+    switches=$(awk '/ctxt_switches/ { s += $2 } END { print s }' "$task/status" 2>/dev/null) || continue
+    echo "${task##*/} $(cat "$task/comm") $ns $switches" >>"$2"
+    total_ns=$((total_ns + ns))
+    total_switches=$((total_switches + switches))
+  done
+  echo "$total_ns $total_switches"
+}
+
+# "PERCENT WAKEUPS_PER_SECOND" over $seconds on the coloring screen: $1 is music, off (M pressed) or none.
 measure() {
   rm -f "$E2E_WORK/tintwell17.mid"
-  [[ $1 == music ]] && cp "$build/data/tintwell17.mid" "$E2E_WORK/"
+  [[ $1 != none ]] && cp "$build/data/tintwell17.mid" "$E2E_WORK/"
   start_tintwell
   wait_for_window "$TW_PID"
   xdotool key --window "$WINDOW_ID" Return
-  sleep 3
+  [[ $1 == off ]] && { sleep 1; xdotool key --window "$WINDOW_ID" m; }
+  sleep "$SETTLE_SECONDS"
   local before after
-  before=$(cpu_ticks "$TW_PID")
+  before=$(sample "$TW_PID" "$E2E_OUT/threads-$1-before.txt")
   sleep "$seconds"
-  after=$(cpu_ticks "$TW_PID")
+  after=$(sample "$TW_PID" "$E2E_OUT/threads-$1-after.txt")
+  # Per thread, for a look at where it goes (threads that came or went in between are left out).
+  join <(sort "$E2E_OUT/threads-$1-before.txt") <(sort "$E2E_OUT/threads-$1-after.txt") |
+    awk -v s="$seconds" '{ printf "  %-16s %6.3f %% %7.1f wakeups/s\n", $2, ($6 - $3) / s / 1e7, ($7 - $4) / s }' \
+      >"$E2E_OUT/threads-$1.txt"
   kill "$TW_PID"
   wait_exit "$TW_PID" 10
-  awk -v t=$((after - before)) -v hz="$TICKS" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
+  awk -v b="$before" -v a="$after" -v s="$seconds" 'BEGIN {
+    split(b, x, " "); split(a, y, " "); printf "%.2f %.0f\n", (y[1] - x[1]) / s / 1e7, (y[2] - x[2]) / s }'
 }
 
 cp -r "$build/data/SaveTW17" "$E2E_WORK/" 2>/dev/null || true
-with=$(measure music)
-without=$(measure none)
-echo "coloring screen over ${seconds} s: ${with} % of one core with the music, ${without} % without"
+for case in music off none; do
+  read -r percent wakeups < <(measure "$case")
+  case $case in
+    music) what="music playing" ;;
+    off) what="music off (M)" ;;
+    none) what="no music file" ;;
+  esac
+  echo "coloring screen, ${what}, audio ${audio}: ${percent} % of one core, ${wakeups} wakeups/s over ${seconds} s"
+  cat "$E2E_OUT/threads-$case.txt"
+done
+echo "load: $(uptime)"

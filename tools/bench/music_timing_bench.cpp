@@ -116,7 +116,7 @@ public:
     static constexpr int kRate = 48000;
     static constexpr int kFrames = 512;
 
-    platform::audio::StreamFormat Open() override {
+    platform::audio::StreamFormat Open(int) override {
         m_running = true;
         m_thread = std::thread([this] { Run(); });
         return {kRate, kFrames};

@@ -9,9 +9,16 @@ std::vector<float> HeadlessAudioOutput::Pull(int frames, uint64_t nowUs) {
     return out;
 }
 
-audio::StreamFormat HeadlessAudioOutput::Open() {
+audio::StreamFormat HeadlessAudioOutput::Open(int rate) {
     if (m_refuse) return {};
-    return audio::StreamFormat{audio::kPreferredRate, audio::kLargestBuffer};
+    ++m_openings;
+    m_open = true;
+    return audio::StreamFormat{rate != 0 ? rate : audio::kPreferredRate, audio::kLargestBuffer};
+}
+
+void HeadlessAudioOutput::Close() {
+    m_paused = true;
+    m_open = false;
 }
 
 HeadlessAudioOutput& HeadlessAudio() {

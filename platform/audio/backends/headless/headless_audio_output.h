@@ -15,14 +15,18 @@ public:
     // Opening fails, as on a machine without an audio device.
     void RefuseOpen(bool refuse) { m_refuse = refuse; }
     bool IsPaused() const { return m_paused; }
+    bool IsOpen() const { return m_open; }
+    int Openings() const { return m_openings; }
 
-    audio::StreamFormat Open() override;
+    audio::StreamFormat Open(int rate) override;
     void SetPaused(bool paused) override { m_paused = paused; }
-    void Close() override { m_paused = true; }
+    void Close() override;
 
 private:
     std::atomic<bool> m_refuse{false};
     std::atomic<bool> m_paused{true};
+    std::atomic<bool> m_open{false};
+    std::atomic<int> m_openings{0};
 };
 
 HeadlessAudioOutput& HeadlessAudio();

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <mutex>
 #include <string>
 
 #include "platform/kernel/notices.h"
@@ -20,12 +21,21 @@ uint64_t MonotonicNowUs() {
 
 class SdlAudioDevice final : public audio::AudioOutput {
 public:
-    ~SdlAudioDevice() override { Close(); }
+    ~SdlAudioDevice() override {
+        Close();
+        std::lock_guard lock(m_lock);
+        if (m_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_initialised = false;
+    }
 
-    audio::StreamFormat Open() override {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice();
+    audio::StreamFormat Open(int rate) override {
+        std::lock_guard lock(m_lock);
+        // The subsystem stays up between openings: the device opens again
+        // after a silence without finding the sound server anew.
+        if (!m_initialised && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice();
+        m_initialised = true;
         SDL_AudioSpec want{};
-        want.freq = audio::kPreferredRate;
+        want.freq = rate != 0 ? rate : audio::kPreferredRate;
         want.format = AUDIO_F32SYS;
         want.channels = audio::kChannels;
         want.samples = audio::kLargestBuffer;
@@ -33,28 +43,28 @@ public:
         SDL_AudioSpec have{};
         // SDL converts to what the device takes. The device's own rate, when
         // it is one of the two usual ones, saves resampling; any other and
-        // SDL resamples from ours.
-        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-        if (m_device != 0 && have.freq != 44100 && have.freq != 48000) {
-            SDL_CloseAudioDevice(m_device);
-            m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        // SDL resamples from ours. Opening again keeps the stream's rate.
+        if (rate == 0) {
+            m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+            if (m_device != 0 && have.freq != 44100 && have.freq != 48000) {
+                SDL_CloseAudioDevice(m_device);
+                m_device = 0;
+            }
         }
-        if (m_device == 0) {
-            const audio::StreamFormat none = NoDevice();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return none;
-        }
+        if (m_device == 0) m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (m_device == 0) return NoDevice();
         return audio::StreamFormat{have.freq, have.samples};
     }
 
     void SetPaused(bool paused) override {
+        std::lock_guard lock(m_lock);
         if (m_device != 0) SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
     }
 
     void Close() override {
+        std::lock_guard lock(m_lock);
         if (m_device == 0) return;
         SDL_CloseAudioDevice(m_device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_device = 0;
     }
 
@@ -74,6 +84,10 @@ private:
         audio::RenderStream(reinterpret_cast<float*>(stream), frames, MonotonicNowUs());
     }
 
+    // Open, pause and close come through the stream's lock, but the exit's
+    // destructor does not.
+    std::mutex m_lock;
+    bool m_initialised = false;
     SDL_AudioDeviceID m_device = 0;
 };
 

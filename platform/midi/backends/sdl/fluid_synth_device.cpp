@@ -77,8 +77,14 @@ public:
         return MMSYSERR_NOERROR;
     }
 
-    void Send(DWORD message) override { m_queue.Push(message & 0xFFFFFF, MonotonicNowUs()); }
-    void Reset() override { m_queue.Push(TimedMidiQueue::kReset, MonotonicNowUs()); }
+    void Send(DWORD message) override {
+        m_queue.Push(message & 0xFFFFFF, MonotonicNowUs());
+        audio::WakeStream();
+    }
+    void Reset() override {
+        m_queue.Push(TimedMidiQueue::kReset, MonotonicNowUs());
+        audio::WakeStream();
+    }
 
     void Close() override {
         audio::DetachSource(this);
@@ -106,6 +112,9 @@ public:
         }
         m_silent = !audible && fluid_synth_get_active_voice_count(m_synth) == 0;
     }
+
+    // Under the stream's lock, as Mix is.
+    bool Busy() override { return !m_silent || !m_queue.Empty(); }
 
 private:
     bool MakeSynth(int rate) {
@@ -176,7 +185,7 @@ private:
     fluid_synth_t* m_synth = nullptr;
     int m_rate = 0;
     bool m_attached = false;
-    bool m_silent = false;  // audio thread only
+    bool m_silent = false;  // under the stream's lock
     TimedMidiQueue m_queue;
     std::array<float, audio::kBlockFrames * audio::kChannels> m_block{};
 };
