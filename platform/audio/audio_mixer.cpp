@@ -2,6 +2,7 @@
 // buffer that the device asks for; the device closed while everything is
 // silent, since even a paused one keeps waking its thread.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -211,11 +212,17 @@ void RenderStream(float* out, int frames, uint64_t nowUs) {
     // block, so events keep their spacing within a buffer.
     const uint64_t bufferUs = uint64_t{1000000} * static_cast<uint64_t>(frames) / rate;
     const uint64_t startUs = nowUs > bufferUs ? nowUs - bufferUs : 0;
-    for (int done = 0; done < frames; done += kBlockFrames) {
-        const int block = std::min(kBlockFrames, frames - done);
-        const uint64_t dueUs = startUs + uint64_t{1000000} * static_cast<uint64_t>(done + block) / rate;
-        float* mix = out + static_cast<size_t>(done) * kChannels;
-        for (AudioSource* source : stream.sources) source->Mix(mix, block, dueUs);
+    // Each sample still gets the sources added in the same order as block by
+    // block, so the sum is the same.
+    for (int first = 0; first < frames; first += kLargestBuffer) {
+        const int part = std::min(kLargestBuffer, frames - first);
+        std::array<uint64_t, kLargestBuffer / kBlockFrames> blockDueUs{};
+        for (int done = 0, k = 0; done < part; done += kBlockFrames, ++k) {
+            const auto end = static_cast<uint64_t>(first + std::min(part, done + kBlockFrames));
+            blockDueUs[static_cast<size_t>(k)] = startUs + uint64_t{1000000} * end / rate;
+        }
+        float* mix = out + static_cast<size_t>(first) * kChannels;
+        for (AudioSource* source : stream.sources) source->MixBuffer(mix, part, blockDueUs.data());
     }
     if (AnySourceBusy(stream)) {
         stream.silentSinceUs = kNotSilent;

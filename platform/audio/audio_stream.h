@@ -3,6 +3,8 @@
 // synthesizer is one source; the sound effects join as another.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform::audio {
@@ -26,6 +28,13 @@ public:
     // clock belongs in this block: the mixer spreads one device buffer's
     // worth of time over its blocks, so timed events keep their spacing.
     virtual void Mix(float* mix, int frames, uint64_t dueUs) = 0;
+    // A whole device buffer: block k (kBlockFrames, the last one maybe
+    // fewer) is due by blockDueUs[k]. A source that can render several
+    // blocks at once, where nothing falls due between them, does so here.
+    virtual void MixBuffer(float* mix, int frames, const uint64_t* blockDueUs) {
+        for (int done = 0, k = 0; done < frames; done += kBlockFrames, ++k)
+            Mix(mix + static_cast<size_t>(done) * kChannels, std::min(kBlockFrames, frames - done), blockDueUs[k]);
+    }
     // False once it has nothing left to sound and nothing waiting: after a
     // few seconds of that from every source the device is closed. Any
     // thread, under the stream's lock.

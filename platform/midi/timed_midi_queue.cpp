@@ -17,6 +17,11 @@ bool TimedMidiQueue::Empty() {
     return m_count == 0;
 }
 
+uint64_t TimedMidiQueue::FirstSentUs() {
+    std::lock_guard lock(m_lock);
+    return m_count == 0 ? UINT64_MAX : m_entries[m_first].sentUs;
+}
+
 void TimedMidiQueue::Clear() {
     std::lock_guard lock(m_lock);
     m_first = 0;

@@ -23,6 +23,8 @@ public:
     bool Push(DWORD message, uint64_t sentUs);
     void Clear();
     bool Empty();
+    // When the oldest message waiting was sent; none waiting: UINT64_MAX.
+    uint64_t FirstSentUs();
 
     // Hands every message sent by dueUs to apply(message), oldest first.
     template <typename Apply>

@@ -4,9 +4,11 @@
 // FluidSynth into an audio device that takes a 512-frame buffer on time,
 // against their even spacing. Each runs once, in real time, and reports the
 // error's p50, p99 and maximum in microseconds, and the CPU of the whole
-// process, the timer and audio threads counted.
+// process, the timer and audio threads counted. And what the synthesizer's
+// rendering of the song costs, offline.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/backends/posix/steady_clock.h"
+#include "platform/midi/backends/sdl/fluid_synth_device.h"
 #include "platform/midi/backends/sdl/real_midi_devices.h"
 #include "platform/mmtimer/backends/headless/virtual_timer.h"
 #include "platform/mmtimer/backends/posix/timer_thread.h"
@@ -229,7 +232,62 @@ void MusicOutputTiming(benchmark::State& state) {
     Report(state, errors);
 }
 
+// A device that takes buffers only when the benchmark renders them.
+class OfflineAudioDevice final : public platform::audio::AudioOutput {
+public:
+    platform::audio::StreamFormat Open(int) override { return {48000, 512}; }
+    void SetPaused(bool) override {}
+    void Close() override {}
+};
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The song's first 20 s on the built-in synthesizer, as fast as it renders:
+// each message sent when the audio rendered so far reaches its time (so it
+// sounds within a buffer of it), in device buffers of state.range(0)
+// frames. cpu_percent is the rendering's CPU per second of music, in
+// percent of a core: what the audio thread spends while the music plays.
+void MusicRenderCost(benchmark::State& state) {
+    const std::string path = std::string(TW_DATA_DIR) + "/tintwell17.mid";
+    const std::vector<StampedMessage> song = IdealSends(path, kSendSeconds * 1000);
+    OfflineAudioDevice device;
+    platform::audio::InstallAudioOutput(&device);
+    const auto synthesizer = platform::sdl::MakeFluidSynthDevice();
+    if (synthesizer->Open() != MMSYSERR_NOERROR) {
+        state.SkipWithError("the synthesizer did not open (no soundfont?)");
+        return;
+    }
+    const int frames = static_cast<int>(state.range(0));
+    const int64_t bufferUs = int64_t{frames} * 1000000 / 48000;
+    std::vector<float> buffer(static_cast<size_t>(frames) * platform::audio::kChannels);
+    double cpu = 0;
+    int64_t renderedUs = 0;
+    for (auto _ : state) {
+        synthesizer->Reset();
+        size_t next = 0;
+        renderedUs = 0;
+        const double start = ThreadCpuSeconds();
+        while (renderedUs < int64_t{kSendSeconds} * 1000000) {
+            for (; next < song.size() && song[next].atUs <= renderedUs + bufferUs; ++next)
+                synthesizer->Send(song[next].message);
+            platform::audio::RenderStream(buffer.data(), frames, static_cast<uint64_t>(MonotonicUs()));
+            renderedUs += bufferUs;
+        }
+        cpu += ThreadCpuSeconds() - start;
+    }
+    synthesizer->Close();
+    platform::audio::InstallAudioOutput(nullptr);
+    platform::headless::InstallBackends();
+    state.counters["cpu_percent"] =
+        100 * cpu / static_cast<double>(state.iterations()) / (static_cast<double>(renderedUs) * 1e-6);
+}
+
 }  // namespace
 
+BENCHMARK(MusicRenderCost)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(MusicSendTiming)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(MusicOutputTiming)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();

@@ -7,6 +7,7 @@
 #include <omp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <chrono>
@@ -94,23 +95,27 @@ public:
         fluid_synth_system_reset(m_synth);
     }
 
-    void Mix(float* mix, int frames, uint64_t dueUs) override {
-        bool applied = false;
-        m_queue.TakeDue(dueUs, [&](DWORD message) {
-            Apply(message);
-            applied = true;
-        });
-        // With no voice left and its last block silent the synthesizer would
-        // only render silence; any message wakes it in this very block.
-        if (m_silent && !applied) return;
-        fluid_synth_write_float(m_synth, frames, m_block.data(), 0, 2, m_block.data(), 1, 2);
-        const float volume = audio::Volume(audio::Sounds::Music);
-        bool audible = false;
-        for (int i = 0; i < frames * audio::kChannels; ++i) {
-            mix[i] += volume * m_block[i];
-            audible = audible || std::fabs(m_block[i]) > kSilence;
+    void Mix(float* mix, int frames, uint64_t dueUs) override { MixBuffer(mix, frames, &dueUs); }
+
+    // The blocks in which no message falls due go to FluidSynth in one call:
+    // it renders them the same, block by block, at less cost a call.
+    void MixBuffer(float* mix, int frames, const uint64_t* blockDueUs) override {
+        for (int done = 0, k = 0; done < frames;) {
+            bool applied = false;
+            m_queue.TakeDue(blockDueUs[k], [&](DWORD message) {
+                Apply(message);
+                applied = true;
+            });
+            int run = std::min(audio::kBlockFrames, frames - done);
+            ++k;
+            const uint64_t nextSentUs = m_queue.FirstSentUs();
+            while (done + run < frames && nextSentUs > blockDueUs[k]) {
+                run += std::min(audio::kBlockFrames, frames - done - run);
+                ++k;
+            }
+            Render(mix + static_cast<size_t>(done) * audio::kChannels, run, applied);
+            done += run;
         }
-        m_silent = !audible && fluid_synth_get_active_voice_count(m_synth) == 0;
     }
 
     // Under the stream's lock, as Mix is.
@@ -147,6 +152,20 @@ private:
         }
         m_rate = rate;
         return true;
+    }
+
+    void Render(float* mix, int frames, bool applied) {
+        // With no voice left and its last block silent the synthesizer would
+        // only render silence; any message wakes it in this very block.
+        if (m_silent && !applied) return;
+        fluid_synth_write_float(m_synth, frames, m_block.data(), 0, 2, m_block.data(), 1, 2);
+        const float volume = audio::Volume(audio::Sounds::Music);
+        bool audible = false;
+        for (int i = 0; i < frames * audio::kChannels; ++i) {
+            mix[i] += volume * m_block[i];
+            audible = audible || std::fabs(m_block[i]) > kSilence;
+        }
+        m_silent = !audible && fluid_synth_get_active_voice_count(m_synth) == 0;
     }
 
     void FreeSynth() {
@@ -187,7 +206,7 @@ private:
     bool m_attached = false;
     bool m_silent = false;  // under the stream's lock
     TimedMidiQueue m_queue;
-    std::array<float, audio::kBlockFrames * audio::kChannels> m_block{};
+    std::array<float, audio::kLargestBuffer * audio::kChannels> m_block{};
 };
 
 }  // namespace
