@@ -1,6 +1,9 @@
 // The built-in synthesizer: messages are stamped as they are sent and
 // applied by the audio thread between blocks of 64 frames, at the block that
-// matches their time, then FluidSynth renders the block.
+// matches their time, then FluidSynth renders the block. It renders 85 ms
+// of music at a time, ahead of the device's buffers: one cold start of the
+// synthesizer every eighth buffer instead of every buffer, the music a
+// constant 85 ms later, the effects as prompt as ever.
 #include "platform/midi/backends/sdl/fluid_synth_device.h"
 
 #include <fluidsynth.h>
@@ -30,6 +33,7 @@ constexpr int kPolyphony = 96;
 constexpr int kChannels = 16;
 // Below this (-120 dB) a block counts as silence: the reverb's tail is over.
 constexpr float kSilence = 1e-6f;
+constexpr int kAheadFrames = 4096;
 // Debian's alternatives for the default General MIDI soundfont.
 constexpr const char* kDebianSoundFonts[] = {"/usr/share/sounds/sf3/default-GM.sf3",
                                              "/usr/share/sounds/sf2/default-GM.sf2"};
@@ -73,6 +77,7 @@ public:
             if (!MakeSynth(format.rate)) return MMSYSERR_NODRIVER;
         }
         m_queue.Clear();
+        m_aheadFirst = m_aheadCount = 0;
         if (!audio::AttachSource(this)) return MMSYSERR_NODRIVER;
         m_attached = true;
         return MMSYSERR_NOERROR;
@@ -97,29 +102,25 @@ public:
 
     void Mix(float* mix, int frames, uint64_t dueUs) override { MixBuffer(mix, frames, &dueUs); }
 
-    // The blocks in which no message falls due go to FluidSynth in one call:
-    // it renders them the same, block by block, at less cost a call.
+    // The buffer's last block is due now: when the music rendered ahead runs
+    // short, the next 85 ms are rendered, those that came due up to now.
     void MixBuffer(float* mix, int frames, const uint64_t* blockDueUs) override {
-        for (int done = 0, k = 0; done < frames;) {
-            bool applied = false;
-            m_queue.TakeDue(blockDueUs[k], [&](DWORD message) {
-                Apply(message);
-                applied = true;
-            });
-            int run = std::min(audio::kBlockFrames, frames - done);
-            ++k;
-            const uint64_t nextSentUs = m_queue.FirstSentUs();
-            while (done + run < frames && nextSentUs > blockDueUs[k]) {
-                run += std::min(audio::kBlockFrames, frames - done - run);
-                ++k;
-            }
-            Render(mix + static_cast<size_t>(done) * audio::kChannels, run, applied);
-            done += run;
+        const uint64_t nowUs = blockDueUs[(frames - 1) / audio::kBlockFrames];
+        const float volume = audio::Volume(audio::Sounds::Music);
+        for (int done = 0; done < frames;) {
+            if (m_aheadCount == 0 && !RenderAhead(nowUs)) return;
+            const int take = std::min(frames - done, m_aheadCount);
+            const float* from = m_ahead.data() + static_cast<size_t>(m_aheadFirst) * audio::kChannels;
+            float* to = mix + static_cast<size_t>(done) * audio::kChannels;
+            for (int i = 0; i < take * audio::kChannels; ++i) to[i] += volume * from[i];
+            m_aheadFirst += take;
+            m_aheadCount -= take;
+            done += take;
         }
     }
 
     // Under the stream's lock, as Mix is.
-    bool Busy() override { return !m_silent || !m_queue.Empty(); }
+    bool Busy() override { return !m_silent || m_aheadCount > 0 || !m_queue.Empty(); }
 
 private:
     bool MakeSynth(int rate) {
@@ -154,18 +155,47 @@ private:
         return true;
     }
 
-    void Render(float* mix, int frames, bool applied) {
+    // The 85 ms whose last block is due at nowUs, block by block, each
+    // after the messages due by its end; the blocks in which no message
+    // falls due go to FluidSynth in one call, which renders them the same.
+    // False, with nothing kept, when all of it would be silence.
+    bool RenderAhead(uint64_t nowUs) {
+        const auto rate = static_cast<uint64_t>(m_rate);
+        const uint64_t startUs = nowUs - std::min(nowUs, uint64_t{1000000} * kAheadFrames / rate);
+        auto dueUs = [&](int end) { return startUs + uint64_t{1000000} * static_cast<uint64_t>(end) / rate; };
+        bool sounded = false;
+        for (int done = 0; done < kAheadFrames;) {
+            bool applied = false;
+            m_queue.TakeDue(dueUs(done + audio::kBlockFrames), [&](DWORD message) {
+                Apply(message);
+                applied = true;
+            });
+            int run = audio::kBlockFrames;
+            const uint64_t nextSentUs = m_queue.FirstSentUs();
+            while (done + run < kAheadFrames && nextSentUs > dueUs(done + run + audio::kBlockFrames))
+                run += audio::kBlockFrames;
+            float* out = m_ahead.data() + static_cast<size_t>(done) * audio::kChannels;
+            sounded = Render(out, run, applied) || sounded;
+            done += run;
+        }
+        m_aheadFirst = 0;
+        m_aheadCount = sounded ? kAheadFrames : 0;
+        return sounded;
+    }
+
+    // True when it rendered; silence otherwise.
+    bool Render(float* out, int frames, bool applied) {
         // With no voice left and its last block silent the synthesizer would
         // only render silence; any message wakes it in this very block.
-        if (m_silent && !applied) return;
-        fluid_synth_write_float(m_synth, frames, m_block.data(), 0, 2, m_block.data(), 1, 2);
-        const float volume = audio::Volume(audio::Sounds::Music);
-        bool audible = false;
-        for (int i = 0; i < frames * audio::kChannels; ++i) {
-            mix[i] += volume * m_block[i];
-            audible = audible || std::fabs(m_block[i]) > kSilence;
+        if (m_silent && !applied) {
+            std::fill(out, out + static_cast<size_t>(frames) * audio::kChannels, 0.0f);
+            return false;
         }
+        fluid_synth_write_float(m_synth, frames, out, 0, 2, out, 1, 2);
+        bool audible = false;
+        for (int i = 0; i < frames * audio::kChannels; ++i) audible = audible || std::fabs(out[i]) > kSilence;
         m_silent = !audible && fluid_synth_get_active_voice_count(m_synth) == 0;
+        return true;
     }
 
     void FreeSynth() {
@@ -206,7 +236,11 @@ private:
     bool m_attached = false;
     bool m_silent = false;  // under the stream's lock
     TimedMidiQueue m_queue;
-    std::array<float, audio::kLargestBuffer * audio::kChannels> m_block{};
+    // The music rendered ahead, under the stream's lock: m_aheadCount frames
+    // from m_aheadFirst on are still to be played.
+    std::array<float, kAheadFrames * audio::kChannels> m_ahead{};
+    int m_aheadFirst = 0;
+    int m_aheadCount = 0;
 };
 
 }  // namespace
