@@ -12,8 +12,10 @@ namespace platform::audio {
 constexpr int kChannels = 2;
 constexpr int kBlockFrames = 64;
 constexpr int kPreferredRate = 48000;
-// The most frames the device asks for at once.
-constexpr int kLargestBuffer = 512;
+// The most frames the device asks for at once: 21 ms at 48 kHz, the delay
+// of an effect. Half of it would halve that and double the audio thread's
+// wakeups, which cost more than the music's rendering itself.
+constexpr int kLargestBuffer = 1024;
 
 struct StreamFormat {
     int rate = 0;          // frames per second; 0 when there is no stream

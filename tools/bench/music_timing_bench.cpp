@@ -235,7 +235,7 @@ void MusicOutputTiming(benchmark::State& state) {
 // A device that takes buffers only when the benchmark renders them.
 class OfflineAudioDevice final : public platform::audio::AudioOutput {
 public:
-    platform::audio::StreamFormat Open(int) override { return {48000, 512}; }
+    platform::audio::StreamFormat Open(int) override { return {48000, platform::audio::kLargestBuffer}; }
     void SetPaused(bool) override {}
     void Close() override {}
 };
@@ -288,6 +288,6 @@ void MusicRenderCost(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(MusicRenderCost)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MusicRenderCost)->Arg(platform::audio::kLargestBuffer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(MusicSendTiming)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(MusicOutputTiming)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();

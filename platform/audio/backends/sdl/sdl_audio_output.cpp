@@ -1,5 +1,5 @@
 // The real audio stream on SDL2's audio device: 32-bit float stereo at 44.1
-// or 48 kHz, 512 frames a buffer.
+// or 48 kHz, 1024 frames a buffer.
 #include "platform/audio/backends/sdl/sdl_audio_output.h"
 
 #include <SDL.h>
