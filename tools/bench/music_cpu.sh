@@ -6,6 +6,7 @@
 # MUSIC_CPU_AUDIO=disk (the default: SDL's disk driver, written to /dev/null) or pulse: a private PulseAudio
 # user server with a null sink, as a family machine's sound server would take the stream.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/music_pulse.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER [SECONDS]}")
 seconds=${2:-30}
 audio=${MUSIC_CPU_AUDIO:-disk}
@@ -16,20 +17,7 @@ readonly SETTLE_SECONDS=${MUSIC_CPU_SETTLE:-13}
 
 case "$audio" in
   disk) export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null ;;
-  pulse)
-    command -v pulseaudio >/dev/null || skip "pulseaudio is not installed"
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
-      -L module-native-protocol-unix -L "module-null-sink sink_name=family" -L module-always-sink \
-      2>"$E2E_OUT/pulseaudio.log" &
-    E2E_PIDS+=("$!")
-    for ((tries = 0; tries < 100; tries++)); do
-      pactl info >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    pactl info >/dev/null 2>&1 || fail "the PulseAudio server did not start: $(tail -5 "$E2E_OUT/pulseaudio.log")"
-    pactl set-default-sink family
-    export SDL_AUDIODRIVER=pulseaudio
-    ;;
+  pulse) start_pulse_null_sink ;;
   *) fail "MUSIC_CPU_AUDIO is disk or pulse, not $audio" ;;
 esac
 

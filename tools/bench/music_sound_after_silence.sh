@@ -5,22 +5,14 @@
 # then 1.5 s later again (open): how much later the first of these two sounded than the second.
 # usage: tools/bench/music_sound_after_silence.sh BUILD_FOLDER   (BENCH_OUT names another folder for the logs)
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/music_pulse.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER}")
 e2e_init "$build/tintwell17" "${BENCH_OUT:-$build/bench/music_sound_after_silence}"
 start_xvfb 1024x768x24
-for tool in pulseaudio pactl parec sox python3; do
+for tool in parec sox python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
-  -L module-native-protocol-unix -L "module-null-sink sink_name=family" -L module-always-sink \
-  2>"$E2E_OUT/pulseaudio.log" &
-E2E_PIDS+=("$!")
-for ((tries = 0; tries < 100; tries++)); do
-  pactl info >/dev/null 2>&1 && break
-  sleep 0.1
-done
-pactl set-default-sink family || fail "the PulseAudio server did not start: $(tail -5 "$E2E_OUT/pulseaudio.log")"
-export SDL_AUDIODRIVER=pulseaudio
+start_pulse_null_sink
 seed_pages
 readonly RATE=44100 RECORDING=$E2E_OUT/monitor.raw
 
