@@ -35,7 +35,7 @@ public:
         if (!m_initialised && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice();
         m_initialised = true;
         SDL_AudioSpec want{};
-        want.freq = rate != 0 ? rate : audio::kPreferredRate;
+        want.freq = rate != 0 ? rate : DeviceRate();
         want.format = AUDIO_F32SYS;
         want.channels = audio::kChannels;
         want.samples = audio::kLargestBuffer;
@@ -69,6 +69,16 @@ public:
     }
 
 private:
+    // The default device's own rate, where the driver tells it and it is one
+    // of the two usual ones (a sound server's sink): nobody resamples.
+    static int DeviceRate() {
+        SDL_AudioSpec spec{};
+        char* name = nullptr;
+        const bool told = SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0;
+        SDL_free(name);
+        return told && (spec.freq == 44100 || spec.freq == 48000) ? spec.freq : audio::kPreferredRate;
+    }
+
     // Silence is all the child notices; the grown-up hears why, once.
     static audio::StreamFormat NoDevice() {
         const char* driver = SDL_GetCurrentAudioDriver();
