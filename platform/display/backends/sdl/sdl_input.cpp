@@ -192,7 +192,9 @@ void SdlScreen::WaitForEvent(int timeoutMs) {
     SDL_Event e;
     int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
     if (got) Translate(e);
-    m_lastPumpTicks = 0;
+    // After a wait that timed out, SDL has just looked: asking X again at
+    // once would find nothing and costs more than the wait.
+    m_lastPumpTicks = got ? 0 : SDL_GetTicks64();
 }
 
 void SdlScreen::Wake() {
