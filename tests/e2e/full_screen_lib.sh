@@ -70,7 +70,8 @@ check_placement() {
 readonly BLANK="srgb(239,239,239)" START_COLOUR="srgb(32,32,34)" # palette indices 225 and 29
 
 # On the coloring screen, a click at the device place of screen pixel (300, 300), the sky of the first
-# page, fills the sky there and at (620, 250) in the start colour.
+# page, fills the sky there and at (620, 250) in the start colour. With "park", the pointer then leaves for
+# the monitor's corner: a compositor draws it into the screenshot, where it would hide the filled sky.
 check_click_fills() {
   local shot tries sky_x sky_y far_x far_y
   device_of 300 300
@@ -80,6 +81,7 @@ check_click_fills() {
   shot=$(screenshot before-fill)
   [[ $(colour_at "$shot" "$sky_x" "$sky_y") == "$BLANK" ]] || fail "the sky is not blank paper at $sky_x,$sky_y ($shot)"
   xdotool mousemove "$sky_x" "$sky_y" click 1
+  [[ ${1:-} == park ]] && xdotool mousemove 0 0
   for ((tries = 0; tries < 20; tries++)); do
     sleep 0.5
     shot=$(screenshot after-fill)
@@ -121,4 +123,48 @@ start_full_screen() {
   wait_covering "$WINDOW_ID"
   enter_coloring_scaled
   check_placement "$E2E_OUT/coloring.png"
+}
+
+# Starts weston as a window of $1 (WIDTHxHEIGHT) covering the test's X server, which is as large, and with
+# XWayland when $2 is "xwayland"; its socket goes to WAYLAND_DISPLAY, in the test's private runtime folder.
+# weston's headless backend has no input seat, and SDL 2.26 crashes in SDL_Init without one; the X backend
+# takes its seat from the X server, so xdotool's pointer and keys reach the program through weston.
+start_weston() {
+  command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps.sh test installs it)"
+  /usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed (scripts/install-deps.sh test installs it)"
+  local config=$E2E_TMP/weston.ini options tries
+  # No panel, no lock screen and a background that is not black, so that a window that does not cover the
+  # output shows.
+  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\nbackground-color=0xff336699\n' >"$config"
+  options=(--backend=x11-backend.so --use-pixman --width="${1%x*}" --height="${1#*x}" --socket=tw-wayland
+    --config="$config" --log="$E2E_OUT/weston.log")
+  [[ ${2:-} == xwayland ]] && options+=(--xwayland)
+  weston "${options[@]}" >>"$E2E_OUT/weston.stderr.log" 2>&1 &
+  WESTON_PID=$!
+  E2E_PIDS+=("$WESTON_PID")
+  for ((tries = 0; tries < 100; tries++)); do
+    if [[ -S $XDG_RUNTIME_DIR/tw-wayland ]] &&
+      [[ $(geometry_of "$(xdotool search --onlyvisible --class weston | head -n 1)" 2>/dev/null) == "$(geometry_of -root)" ]]; then
+      export WAYLAND_DISPLAY=tw-wayland
+      refresh_weston_pointer
+      return 0
+    fi
+    kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(tail -n 5 "$E2E_OUT/weston.log")"
+    sleep 0.1
+  done
+  fail "weston did not cover the X screen within 10 s"
+}
+
+# weston at times misses the pointer's entry into its window while the window maps, and then holds its pointer
+# at (0, 0) whatever the X pointer does. A grab and release of the pointer by another client makes the X server
+# tell weston where the pointer is again.
+refresh_weston_pointer() {
+  /usr/bin/python3 - <<'PY'
+from Xlib import X, display
+d = display.Display()
+d.screen().root.grab_pointer(False, 0, X.GrabModeAsync, X.GrabModeAsync, X.NONE, X.NONE, X.CurrentTime)
+d.sync()
+d.ungrab_pointer(X.CurrentTime)
+d.sync()
+PY
 }
