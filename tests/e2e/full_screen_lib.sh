@@ -125,34 +125,41 @@ start_full_screen() {
   check_placement "$E2E_OUT/coloring.png"
 }
 
-# Starts weston as a window of $1 (WIDTHxHEIGHT) covering the test's X server, which is as large, and with
-# XWayland when $2 is "xwayland"; its socket goes to WAYLAND_DISPLAY, in the test's private runtime folder.
+# Starts weston as a window of $1 (WIDTHxHEIGHT) covering the test's X server, which is as large; its socket goes
+# to WAYLAND_DISPLAY, in the test's private runtime folder. With "xwayland" as $2 it serves X clients too, on the
+# display in XWAYLAND_DISPLAY (weston picks a free number, as Xvfb does).
 # weston's headless backend has no input seat, and SDL 2.26 crashes in SDL_Init without one; the X backend
 # takes its seat from the X server, so xdotool's pointer and keys reach the program through weston.
 start_weston() {
   command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps.sh test installs it)"
   /usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed (scripts/install-deps.sh test installs it)"
-  local config=$E2E_TMP/weston.ini options tries
+  local config=$E2E_TMP/weston.ini options tries ready=
   # No panel, no lock screen and a background that is not black, so that a window that does not cover the
   # output shows.
   printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\nbackground-color=0xff336699\n' >"$config"
   options=(--backend=x11-backend.so --use-pixman --width="${1%x*}" --height="${1#*x}" --socket=tw-wayland
     --config="$config" --log="$E2E_OUT/weston.log")
-  [[ ${2:-} == xwayland ]] && options+=(--xwayland)
+  if [[ ${2:-} == xwayland ]]; then
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed (scripts/install-deps.sh test installs it)"
+    options+=(--xwayland)
+  fi
   weston "${options[@]}" >>"$E2E_OUT/weston.stderr.log" 2>&1 &
   WESTON_PID=$!
   E2E_PIDS+=("$WESTON_PID")
+  # Ready when its socket is there, its window covers the X screen and, with XWayland, it has named the display.
   for ((tries = 0; tries < 100; tries++)); do
-    if [[ -S $XDG_RUNTIME_DIR/tw-wayland ]] &&
+    XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_OUT/weston.log" 2>/dev/null || true)
+    if [[ -S $XDG_RUNTIME_DIR/tw-wayland && (${2:-} != xwayland || -n $XWAYLAND_DISPLAY) ]] &&
       [[ $(geometry_of "$(xdotool search --onlyvisible --class weston | head -n 1)" 2>/dev/null) == "$(geometry_of -root)" ]]; then
-      export WAYLAND_DISPLAY=tw-wayland
-      refresh_weston_pointer
-      return 0
+      ready=yes
+      break
     fi
     kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(tail -n 5 "$E2E_OUT/weston.log")"
     sleep 0.1
   done
-  fail "weston did not cover the X screen within 10 s"
+  [[ -n $ready ]] || fail "weston was not ready within 10 s"
+  export WAYLAND_DISPLAY=tw-wayland
+  refresh_weston_pointer
 }
 
 # weston at times misses the pointer's entry into its window while the window maps, and then holds its pointer
