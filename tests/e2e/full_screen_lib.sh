@@ -175,3 +175,16 @@ d.ungrab_pointer(X.CurrentTime)
 d.sync()
 PY
 }
+
+# Once the program shows on weston's output: the coloring screen is placed whole, a click fills at its scaled
+# place (the pointer parked, as weston draws it into the screenshot), and SIGTERM saves the page and ends the
+# program with code 0.
+check_under_weston() {
+  enter_coloring_scaled
+  check_placement "$E2E_OUT/coloring.png"
+  check_click_fills park
+  kill -TERM "$TW_PID"
+  wait_exit "$TW_PID" 15
+  ((EXIT_CODE == 0)) || fail "after SIGTERM the program exited with $EXIT_CODE"
+  check_page_saved
+}

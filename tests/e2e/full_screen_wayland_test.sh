@@ -17,12 +17,5 @@ unset DISPLAY
 SDL_VIDEODRIVER=wayland start_tintwell
 export DISPLAY=$x_display
 wait_for_painted_screen
-enter_coloring_scaled
-check_placement "$E2E_OUT/coloring.png"
-check_click_fills park
-
-kill -TERM "$TW_PID"
-wait_exit "$TW_PID" 15
-((EXIT_CODE == 0)) || fail "after SIGTERM the program exited with $EXIT_CODE"
-check_page_saved
+check_under_weston
 echo "PASS: $size natively on Wayland: covered, centred, click mapped, page saved on SIGTERM"

@@ -20,12 +20,5 @@ start_tintwell
 wait_for_window "$TW_PID"
 wait_covering "$WINDOW_ID"
 export DISPLAY=$x_display
-enter_coloring_scaled
-check_placement "$E2E_OUT/coloring.png"
-check_click_fills park
-
-kill -TERM "$TW_PID"
-wait_exit "$TW_PID" 15
-((EXIT_CODE == 0)) || fail "after SIGTERM the program exited with $EXIT_CODE"
-check_page_saved
+check_under_weston
 echo "PASS: $size through XWayland: covered, centred, click mapped, page saved on SIGTERM"
