@@ -7,7 +7,7 @@ set -euo pipefail
 # run list (tests/package/check_package.sh checks that they agree).
 RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libx11-dev libxcursor-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libx11-dev libxcursor-dev libxrandr-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa
   libcairo2-dev libpango1.0-dev libpng-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont

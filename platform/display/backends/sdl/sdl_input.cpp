@@ -145,7 +145,12 @@ void SdlScreen::Translate(const SDL_Event& e) {
             CoverMonitor();
             Push(T::Exposed);
             break;
-        case SDL_SYSWMEVENT: NoteX11Event(*e.syswm.msg); break;
+        case SDL_SYSWMEVENT:
+            if (NoteX11Event(*e.syswm.msg)) {
+                CoverMonitor();
+                Push(T::Exposed);
+            }
+            break;
         case SDL_QUIT:
             // Comes after a window's close, which was the request already;
             // on its own it is one.

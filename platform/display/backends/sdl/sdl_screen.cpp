@@ -149,7 +149,7 @@ void SdlScreen::LeaveFullScreen() {
 void SdlScreen::CoverMonitor() {
     if (!m_fullScreen || !m_coverByHand || NoteGone()) return;
     SDL_Rect primary;
-    if (SDL_GetDisplayBounds(0, &primary) != 0) return;
+    if (!(m_onX11 && X11PrimaryMonitor(primary)) && SDL_GetDisplayBounds(0, &primary) != 0) return;
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(m_window, &x, &y);
     SDL_GetWindowSize(m_window, &w, &h);

@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,7 @@ namespace {
 
 Display* watchedDisplay = nullptr;
 ::Window watchedWindow = 0;
+int randrEventBase = -1;
 std::atomic<bool> gone{false};
 std::atomic<bool> lost{false};
 
@@ -58,6 +60,15 @@ bool WatchX11Window(SDL_Window* window) {
     gone = false;
     lost = false;
     XSetIOErrorExitHandler(watchedDisplay, OnXConnectionLostExit, nullptr);
+    // A monitor that changes size or mode: SDL 2.26 tells only of monitors
+    // that come and go, for which it listens on the same connection.
+    int errorBase = 0;
+    if (XRRQueryExtension(watchedDisplay, &randrEventBase, &errorBase)) {
+        XRRSelectInput(watchedDisplay, DefaultRootWindow(watchedDisplay),
+                       RROutputChangeNotifyMask | RRCrtcChangeNotifyMask);
+    } else {
+        randrEventBase = -1;
+    }
     // DestroyNotify of our window comes through as a window manager event.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return true;
@@ -94,10 +105,26 @@ bool X11WindowGone() { return gone; }
 
 bool X11DisplayLost() { return lost; }
 
-void NoteX11Event(const SDL_SysWMmsg& message) {
-    if (message.subsystem != SDL_SYSWM_X11) return;
+bool X11PrimaryMonitor(SDL_Rect& bounds) {
+    if (!watchedDisplay || gone || randrEventBase < 0) return false;
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(watchedDisplay, DefaultRootWindow(watchedDisplay), True, &count);
+    if (!monitors) return false;
+    // With none marked primary, the first, as SDL takes it.
+    const XRRMonitorInfo* primary = count > 0 ? &monitors[0] : nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (monitors[i].primary) primary = &monitors[i];
+    }
+    if (primary) bounds = SDL_Rect{primary->x, primary->y, primary->width, primary->height};
+    XRRFreeMonitors(monitors);
+    return primary != nullptr;
+}
+
+bool NoteX11Event(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return false;
     const XEvent& event = message.msg.x11.event;
     if (event.type == DestroyNotify && event.xdestroywindow.window == watchedWindow) gone = true;
+    return randrEventBase >= 0 && event.type == randrEventBase + RRNotify;
 }
 
 }  // namespace platform::sdl

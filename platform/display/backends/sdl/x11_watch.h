@@ -28,7 +28,10 @@ void FinishX11Window();
 // Scales the desktop's cursor size for the system cursors made from now on;
 // the first call learns the desktop's size.
 void ScaleX11CursorSize(double scale);
-// Looks at an X event that SDL passes on.
-void NoteX11Event(const SDL_SysWMmsg& message);
+// The primary monitor's bounds as the X server has them now; SDL 2.26 keeps
+// those it read at start.
+bool X11PrimaryMonitor(SDL_Rect& bounds);
+// Looks at an X event that SDL passes on; true when the monitors changed.
+bool NoteX11Event(const SDL_SysWMmsg& message);
 
 }  // namespace platform::sdl
