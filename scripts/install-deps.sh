@@ -21,7 +21,8 @@ PACKAGE_PACKAGES=(
 )
 TEST_PACKAGES=(
   "${PACKAGE_PACKAGES[@]}"
-  make libgtest-dev libgmock-dev libbenchmark-dev openbox wmctrl weston xwayland
+  make libgtest-dev libgmock-dev libbenchmark-dev openbox wmctrl
+  weston xwayland xserver-xephyr x11-xserver-utils
   clang libclang-rt-14-dev sox python3-xlib
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils
 )

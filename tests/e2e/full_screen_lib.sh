@@ -145,7 +145,7 @@ start_weston() {
   fi
   weston "${options[@]}" >>"$E2E_OUT/weston.stderr.log" 2>&1 &
   WESTON_PID=$!
-  E2E_PIDS+=("$WESTON_PID")
+  E2E_SERVER_PIDS+=("$WESTON_PID")
   # Ready when its socket is there, its window covers the X screen and, with XWayland, it has named the display.
   for ((tries = 0; tries < 100; tries++)); do
     XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_OUT/weston.log" 2>/dev/null || true)
@@ -187,4 +187,34 @@ check_under_weston() {
   wait_exit "$TW_PID" 15
   ((EXIT_CODE == 0)) || fail "after SIGTERM the program exited with $EXIT_CODE"
   check_page_saved
+}
+
+# Starts Xephyr, an X server shown as a window on the test's X server, at $1 (WIDTHxHEIGHT); from then on DISPLAY
+# names it. Its screen changes size with `xrandr -s`, as when a monitor is swapped or its mode is changed.
+start_xephyr() {
+  local tool
+  for tool in Xephyr xrandr; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh test installs it)"
+  done
+  local display_file=$E2E_TMP/xephyr-display pid tries
+  Xephyr -displayfd 3 -resizeable -screen "$1" -nolisten tcp 3>"$display_file" 2>"$E2E_OUT/xephyr.log" &
+  pid=$!
+  E2E_SERVER_PIDS+=("$pid")
+  for ((tries = 0; tries < 100; tries++)); do
+    [[ -s $display_file ]] && DISPLAY=:$(tr -d '[:space:]' <"$display_file") xdpyinfo >/dev/null 2>&1 && break
+    kill -0 "$pid" 2>/dev/null || fail "Xephyr did not start: $(cat "$E2E_OUT/xephyr.log")"
+    sleep 0.1
+  done
+  ((tries < 100)) || fail "Xephyr did not answer within 10 s"
+  export DISPLAY=:$(tr -d '[:space:]' <"$display_file")
+}
+
+# Polls screenshots named $1 until the picture is placed for the monitor picture_on was last given.
+wait_for_placement() {
+  local tries
+  for ((tries = 0; tries < 40; tries++)); do
+    (check_placement "$(screenshot "$1")") 2>/dev/null && return 0
+    sleep 0.25
+  done
+  check_placement "$(screenshot "$1")"
 }

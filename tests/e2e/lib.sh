@@ -8,6 +8,7 @@ readonly E2E_WINDOW_NAME='Tintwell 17'
 readonly E2E_STARTUP_SECONDS=30   # generous: the sanitizer build starts slowly
 
 E2E_PIDS=()
+E2E_SERVER_PIDS=()  # servers a test starts on top of Xvfb; stopped before it, so they remove their lock files
 E2E_XVFB_PID=
 E2E_COPIES=0
 
@@ -52,6 +53,10 @@ e2e_cleanup() {
   local status=$? pid
   for pid in "${E2E_PIDS[@]}"; do
     { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
+  done
+  for pid in "${E2E_SERVER_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
   if [[ -n $E2E_XVFB_PID ]]; then
     kill "$E2E_XVFB_PID" 2>/dev/null || true
