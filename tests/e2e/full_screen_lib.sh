@@ -176,6 +176,30 @@ d.sync()
 PY
 }
 
+# Starts weston at $1 (WIDTHxHEIGHT) on a private X server as large, then the program on it: natively on Wayland
+# with no X display when $2 is empty, or with "xwayland" as a desktop session starts it, with both displays and
+# SDL's choice between them. Returns once it has painted (and, on X, its window covers the output); DISPLAY then
+# names the X server under weston, which shows the output and carries xdotool's input to it.
+start_on_weston() {
+  start_xvfb "${1}x24"
+  start_weston "$1" "${2:-}"
+  seed_pages
+  picture_on "${1%x*}" "${1#*x}"
+  local x_display=$DISPLAY
+  if [[ ${2:-} == xwayland ]]; then
+    export DISPLAY=$XWAYLAND_DISPLAY
+    start_tintwell
+    wait_for_window "$TW_PID"
+    wait_covering "$WINDOW_ID"
+    export DISPLAY=$x_display
+  else
+    unset DISPLAY
+    SDL_VIDEODRIVER=wayland start_tintwell
+    export DISPLAY=$x_display
+    wait_for_painted_screen
+  fi
+}
+
 # Once the program shows on weston's output: the coloring screen is placed whole, a click fills at its scaled
 # place (the pointer parked, as weston draws it into the screenshot), and SIGTERM saves the page and ends the
 # program with code 0.

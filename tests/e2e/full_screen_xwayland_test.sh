@@ -6,19 +6,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
 e2e_init "$@"
-size=1280x1024
-start_xvfb "${size}x24"
-start_weston "$size" xwayland
-seed_pages
-picture_on "${size%x*}" "${size#*x}"
-
-# The session's two displays, as a desktop gives them; the test's own X server only shows weston's output and
-# carries xdotool's input to it.
-x_display=$DISPLAY
-export DISPLAY=$XWAYLAND_DISPLAY
-start_tintwell
-wait_for_window "$TW_PID"
-wait_covering "$WINDOW_ID"
-export DISPLAY=$x_display
+start_on_weston 1280x1024 xwayland
 check_under_weston
-echo "PASS: $size through XWayland: covered, centred, click mapped, page saved on SIGTERM"
+echo "PASS: 1280x1024 through XWayland: covered, centred, click mapped, page saved on SIGTERM"

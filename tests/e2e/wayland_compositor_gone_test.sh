@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The compositor goes away under the running program (weston killed at 1366 x 768), natively on Wayland or,
+# when $TW_XWAYLAND is set, through XWayland, whose X display goes with it: the coloured page is saved and
+# the program ends with code 0.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
+e2e_init "$@"
+start_on_weston 1366x768 ${TW_XWAYLAND:+xwayland}
+enter_coloring_scaled
+check_click_fills park
+
+kill -KILL "$WESTON_PID"
+{ wait "$WESTON_PID"; } 2>/dev/null || true
+wait_exit "$TW_PID" 15
+((EXIT_CODE == 0)) || fail "after the compositor went away the program exited with $EXIT_CODE"
+check_page_saved
+echo "PASS: the compositor went away${TW_XWAYLAND:+ under XWayland}: page saved, exit code 0"
