@@ -147,7 +147,7 @@ start_weston() {
   WESTON_PID=$!
   E2E_SERVER_PIDS+=("$WESTON_PID")
   # Ready when its socket is there, its window covers the X screen and, with XWayland, it has named the display.
-  for ((tries = 0; tries < 100; tries++)); do
+  for ((tries = 0; tries < E2E_STARTUP_SECONDS * 10; tries++)); do
     XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_OUT/weston.log" 2>/dev/null || true)
     if [[ -S $XDG_RUNTIME_DIR/tw-wayland && (${2:-} != xwayland || -n $XWAYLAND_DISPLAY) ]] &&
       [[ $(geometry_of "$(xdotool search --onlyvisible --class weston | head -n 1)" 2>/dev/null) == "$(geometry_of -root)" ]]; then
@@ -157,7 +157,7 @@ start_weston() {
     kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(tail -n 5 "$E2E_OUT/weston.log")"
     sleep 0.1
   done
-  [[ -n $ready ]] || fail "weston was not ready within 10 s"
+  [[ -n $ready ]] || fail "weston was not ready within $E2E_STARTUP_SECONDS s"
   export WAYLAND_DISPLAY=tw-wayland
   refresh_weston_pointer
 }
@@ -224,12 +224,12 @@ start_xephyr() {
   Xephyr -displayfd 3 -resizeable -screen "$1" -nolisten tcp 3>"$display_file" 2>"$E2E_OUT/xephyr.log" &
   pid=$!
   E2E_SERVER_PIDS+=("$pid")
-  for ((tries = 0; tries < 100; tries++)); do
+  for ((tries = 0; tries < E2E_STARTUP_SECONDS * 10; tries++)); do
     [[ -s $display_file ]] && DISPLAY=:$(tr -d '[:space:]' <"$display_file") xdpyinfo >/dev/null 2>&1 && break
     kill -0 "$pid" 2>/dev/null || fail "Xephyr did not start: $(cat "$E2E_OUT/xephyr.log")"
     sleep 0.1
   done
-  ((tries < 100)) || fail "Xephyr did not answer within 10 s"
+  ((tries < E2E_STARTUP_SECONDS * 10)) || fail "Xephyr did not answer within $E2E_STARTUP_SECONDS s"
   export DISPLAY=:$(tr -d '[:space:]' <"$display_file")
 }
 
