@@ -6,35 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
 e2e_init "$@"
 start_full_screen 3840x2160
-shot=$E2E_OUT/coloring.png
-
-# Prints how many pairs of neighbouring blended pixels, and how many blended pixels, the device line
-# WIDTHxHEIGHT+X+Y of the screenshot holds; paper and line are the page's only two colours.
-blends_along() {
-  convert "$shot" -crop "$1" +repage txt:- | awk '
-    /^#/ { next }
-    { blend = ($NF != "srgb(239,239,239)" && $NF != "black" && $NF != "srgb(0,0,0)") }
-    blend { blends++ }
-    blend && last { pairs++ }
-    { last = blend }
-    END { printf "%d %d\n", pairs, blends }'
-}
-
-device_of 91 91
-first_x=$DEVICE_X first_y=$DEVICE_Y
-device_of 932 676
-width=$((DEVICE_X - first_x)) height=$((DEVICE_Y - first_y))
-total=0
-for line in 150 301 452 600; do
-  device_of "$line" "$line"
-  read -r pairs blends < <(blends_along "${width}x1+${first_x}+${DEVICE_Y}")
-  ((pairs == 0)) || fail "row through screen row $line: $pairs neighbouring blended pixels ($shot)"
-  read -r pairs blends2 < <(blends_along "1x${height}+${DEVICE_X}+${first_y}")
-  ((pairs == 0)) || fail "column through screen column $line: $pairs neighbouring blended pixels ($shot)"
-  total=$((total + blends + blends2))
-done
-# Lines cross those rows and columns: their edges are there to be seen.
-((total > 0)) || fail "no edge of the line art met ($shot)"
+check_sharp "$E2E_OUT/coloring.png"
 
 kill -TERM "$TW_PID"
 wait_exit "$TW_PID" 15

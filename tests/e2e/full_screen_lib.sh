@@ -200,12 +200,13 @@ start_on_weston() {
   fi
 }
 
-# Once the program shows on weston's output: the coloring screen is placed whole, a click fills at its scaled
-# place (the pointer parked, as weston draws it into the screenshot), and SIGTERM saves the page and ends the
+# Once the program shows on weston's output: the coloring screen is placed whole and sharp, a click fills at its
+# scaled place (the pointer parked, as weston draws it into the screenshot), and SIGTERM saves the page and ends the
 # program with code 0.
 check_under_weston() {
   enter_coloring_scaled
   check_placement "$E2E_OUT/coloring.png"
+  check_sharp "$E2E_OUT/coloring.png"
   check_click_fills park
   kill -TERM "$TW_PID"
   wait_exit "$TW_PID" 15
@@ -241,4 +242,42 @@ wait_for_placement() {
     sleep 0.25
   done
   check_placement "$(screenshot "$1")"
+}
+
+# Prints how many pairs of neighbouring blended pixels, how many blended pixels and how many line pixels the
+# device line $2 (WIDTHxHEIGHT+X+Y) of screenshot $1 holds; paper and line are the page's only two colours.
+blends_along() {
+  convert "$1" -crop "$2" +repage txt:- | awk '
+    /^#/ { next }
+    { line = ($NF == "black" || $NF == "srgb(0,0,0)"); blend = (!line && $NF != "srgb(239,239,239)") }
+    line { lines++ }
+    blend { blends++ }
+    blend && last { pairs++ }
+    { last = blend }
+    END { printf "%d %d %d\n", pairs, blends, lines }'
+}
+
+# On the coloring screen in screenshot $1, the page's line art is sharp, at a scale of at least 2 (where every
+# line is wider than two device pixels): along device rows and columns through the middle of screen pixels,
+# where only the other direction's edges can blend, no two neighbouring device pixels are both a blend of paper
+# and line. At a whole factor none is a blend: every pixel is copied.
+check_sharp() {
+  local shot=$1 first_x first_y width height crop blends=0 lines=0 line pairs some ink whole
+  whole=$(awk -v s="$SCALE" 'BEGIN { print (s == int(s)) ? "yes" : "" }')
+  device_of 91 91
+  first_x=$DEVICE_X first_y=$DEVICE_Y
+  device_of 932 676
+  width=$((DEVICE_X - first_x)) height=$((DEVICE_Y - first_y))
+  for line in 150 301 452 600; do
+    device_of "$line" "$line"
+    for crop in "${width}x1+${first_x}+${DEVICE_Y}" "1x${height}+${DEVICE_X}+${first_y}"; do
+      read -r pairs some ink < <(blends_along "$shot" "$crop")
+      ((pairs == 0)) || fail "device line $crop through screen line $line: $pairs neighbouring blended pixels ($shot)"
+      [[ -z $whole ]] || ((some == 0)) || fail "device line $crop: $some blended pixels at a whole factor ($shot)"
+      blends=$((blends + some)) lines=$((lines + ink))
+    done
+  done
+  # Lines cross those rows and columns: their edges are there to be seen.
+  ((lines > 0)) || fail "no line art met ($shot)"
+  [[ -n $whole ]] || ((blends > 0)) || fail "no edge of the line art met ($shot)"
 }

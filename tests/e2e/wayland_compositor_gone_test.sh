@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The compositor goes away under the running program (weston killed at 1366 x 768), natively on Wayland or,
-# when $TW_XWAYLAND is set, through XWayland, whose X display goes with it: the coloured page is saved and
-# the program ends with code 0.
+# The compositor goes away under the running program, natively on Wayland or, when $TW_XWAYLAND is set, through
+# XWayland, whose X display goes with it: at 1920 x 1080 a click fills at its scaled place, weston is killed, and
+# the coloured page is saved and the program ends with code 0.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
 e2e_init "$@"
-start_on_weston 1366x768 ${TW_XWAYLAND:+xwayland}
+start_on_weston 1920x1080 ${TW_XWAYLAND:+xwayland}
 enter_coloring_scaled
 check_click_fills park
 
