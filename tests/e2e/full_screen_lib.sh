@@ -177,8 +177,8 @@ PY
 }
 
 # Starts weston at $1 (WIDTHxHEIGHT) on a private X server as large, then the program on it: natively on Wayland
-# with no X display when $2 is empty, or with "xwayland" as a desktop session starts it, with both displays and
-# SDL's choice between them. Returns once it has painted (and, on X, its window covers the output); DISPLAY then
+# with no X display, or, with "xwayland" as $2, as a desktop session starts it: both displays given and SDL
+# choosing between them. Returns once it has painted (on X, once its window covers the output); DISPLAY then
 # names the X server under weston, which shows the output and carries xdotool's input to it.
 start_on_weston() {
   start_xvfb "${1}x24"
