@@ -96,7 +96,9 @@ check_page_saved() {
   (($(stat -c %Y "$FIRST_PAGE") > FIRST_PAGE_MTIME)) || fail "the page was not saved"
 }
 
-# Enter on the intro screen, then waits for the coloring screen: the sky of the first page on screen.
+# Enter on the intro screen, then waits for the coloring screen: the sky of the first page on screen. With
+# "again", Enter is pressed once more if the screen has not changed after 5 s: under heavy load weston at times
+# does not pass a key that the X server gave it on to its client (Enter does nothing on the coloring screen).
 enter_coloring_scaled() {
   local tries shot
   device_of 512 384
@@ -107,6 +109,10 @@ enter_coloring_scaled() {
     sleep 0.25
     shot=$(screenshot coloring)
     [[ $(colour_at "$shot" "$DEVICE_X" "$DEVICE_Y") == "$BLANK" ]] && return 0
+    if [[ ${1:-} == again ]] && ((tries == 20)); then
+      echo "Enter pressed again: the coloring screen did not come within 5 s"
+      xdotool key Return
+    fi
   done
   fail "no coloring screen after Enter ($shot)"
 }
@@ -204,7 +210,7 @@ start_on_weston() {
 # scaled place (the pointer parked, as weston draws it into the screenshot), and SIGTERM saves the page and ends the
 # program with code 0.
 check_under_weston() {
-  enter_coloring_scaled
+  enter_coloring_scaled again
   check_placement "$E2E_OUT/coloring.png"
   check_sharp "$E2E_OUT/coloring.png"
   check_click_fills park

@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/full_screen_lib.sh"
 e2e_init "$@"
 start_on_weston 1920x1080 ${TW_XWAYLAND:+xwayland}
-enter_coloring_scaled
+enter_coloring_scaled again
 check_click_fills park
 
 kill -KILL "$WESTON_PID"
