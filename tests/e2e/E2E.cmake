@@ -14,6 +14,10 @@ foreach(script IN LISTS E2E_SCRIPTS)
       ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
 endforeach()
+# weston composites on the CPU beside the program, and Xephyr draws into its own window: these count for two
+# of ctest's parallel slots, so that the timed waits of the other tests keep their margin.
+set_tests_properties(e2e.full_screen_wayland_test e2e.full_screen_xwayland_test e2e.wayland_compositor_gone_test
+  e2e.xwayland_compositor_gone_test e2e.monitor_change_test e2e.monitor_change_managed_test PROPERTIES PROCESSORS 2)
 
 # The SDL screen backend's own input tests need a real X server: the script sdl_screen_test.sh runs them.
 add_executable(tw_sdl_screen_test ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_screen_test.cpp)
