@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 class PointQueue {
 public:
     // A queue holding the one point (x, y); empty when no room could be had.
-    PointQueue(int32_t x, int32_t y);
+    PointQueue(int32_t x, int32_t y) { Push(x, y); }
     PointQueue(const PointQueue&) = delete;
     PointQueue& operator=(const PointQueue&) = delete;
 
@@ -35,7 +36,20 @@ private:
         int32_t x;
         int32_t y;
     };
-    bool Grow();
+    static constexpr size_t kFirstCapacity = 1024;
+
+    // Here rather than out of line: a wave's queue whose address goes nowhere
+    // stays in registers while the wave writes page bytes.
+    bool Grow() {
+        const size_t capacity = m_capacity == 0 ? kFirstCapacity : m_capacity * 2;
+        Point* points = new (std::nothrow) Point[capacity];
+        if (!points) return false;
+        for (size_t i = 0; i < m_count; ++i) points[i] = m_points[(m_first + i) & (m_capacity - 1)];
+        m_points.reset(points);
+        m_capacity = capacity;
+        m_first = 0;
+        return true;
+    }
 
     std::unique_ptr<Point[]> m_points;
     size_t m_capacity = 0;  // a power of two

@@ -13,10 +13,6 @@
 namespace {
 
 constexpr int32_t kBatchLimit = 2500;  // a refresh after every 2,501 points
-// The wave handles a waiting message for each point it takes, but looks at
-// the queue once every so many points and handles that many then: a look per
-// point cost more than the wave itself.
-constexpr int32_t kPumpEvery = 64;
 constexpr uint32_t kLoopDelayMs = 450;
 
 }  // namespace
@@ -43,31 +39,33 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
     uint32_t lastFrame = t0;
     const uint32_t loopTime = t0 + kLoopDelayMs;
     int32_t batch = 0;
-    int32_t unpumped = 0;
 
     PointQueue queue(x, y);
     ChangedTiles changed(w, h);
+    const BYTE paint = static_cast<BYTE>(colour);
+    BYTE* const pixels = m_lpDib.get();
+    // Paints and queues a neighbour that belongs to the region; false when
+    // the queue could not grow.
+    auto reach = [&](int32_t nx, int32_t ny, BYTE& pixel) {
+        if (pixel == 0 || pixel == paint) return true;
+        if (!queue.Push(nx, ny)) return false;
+        pixel = paint;
+        changed.Mark(nx, ny);
+        return true;
+    };
     // When the queue cannot grow the wave stops where it is: what was painted
     // stays painted and is shown, and the window comes back as usual.
     bool outOfMemory = false;
-    auto visit = [&](int32_t nx, int32_t ny, BYTE& pixel) {
-        if (pixel == 0 || pixel == colour || outOfMemory) return;
-        if (!queue.Push(nx, ny)) {
-            outOfMemory = true;
-            return;
-        }
-        pixel = static_cast<BYTE>(colour);
-        changed.Mark(nx, ny);
-    };
-    while (!queue.Empty() && !outOfMemory) {
+    while (!queue.Empty()) {
         const int32_t px = queue.FrontX();
         const int32_t py = queue.FrontY();
         // Rows are stored bottom first: the row above lies after this one.
-        BYTE* at = &m_lpDib[static_cast<size_t>(w) * (h - 1 - py) + px];
-        if (py - 1 >= 0) visit(px, py - 1, at[w]);
-        if (py + 1 < h) visit(px, py + 1, at[-w]);
-        if (px - 1 >= 0) visit(px - 1, py, at[-1]);
-        if (px + 1 < w) visit(px + 1, py, at[1]);
+        BYTE* at = pixels + static_cast<size_t>(w) * (h - 1 - py) + px;
+        if (!((py == 0 || reach(px, py - 1, at[w])) && (py + 1 == h || reach(px, py + 1, at[-w])) &&
+              (px == 0 || reach(px - 1, py, at[-1])) && (px + 1 == w || reach(px + 1, py, at[1])))) {
+            outOfMemory = true;
+            break;
+        }
         queue.Pop();
 
         if (++batch > kBatchLimit) {
@@ -78,13 +76,13 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
                 loopStarted = true;
             }
             RedrawPicDibParts(window, changed.Take());
-        }
-        if (++unpumped == kPumpEvery) {
-            PumpWaitingMessages(unpumped);
-            unpumped = 0;
+            // A waiting message for each point taken, looked for once a
+            // batch: a look costs as much as hundreds of points, and the
+            // wave spends its time waiting for the tick anyway.
+            PumpWaitingMessages(kBatchLimit + 1);
         }
     }
-    PumpWaitingMessages(unpumped);
+    PumpWaitingMessages(batch);
     if (outOfMemory) LogMessage("LoadPages::FillDIBLocation out of memory");
     RedrawPicDib(window);
     if (loopStarted) StopSounds();

@@ -11,29 +11,40 @@ int IntersectClipRects(HDC dc, const RECT* rects, int count) {
         (count > 0 && !rects)) {
         return ERROR;
     }
-    std::vector<RECT> wanted;
-    wanted.reserve(static_cast<size_t>(count));
-    RECT bounds{};
-    for (int i = 0; i < count; ++i) {
-        const RECT& r = rects[i];
-        const RECT at = platform::gdi::SurfaceRectOf(dc, r.left, r.top, int64_t{r.right} - r.left,
-                                                     int64_t{r.bottom} - r.top);
-        if (platform::IsEmpty(at)) continue;
-        wanted.push_back(at);
-        bounds = platform::Union(bounds, at);
-    }
-    // Through the bounds first: a window's clip has a piece for every child
-    // window, the wanted set one for every changed spot.
-    std::vector<RECT> near;
-    for (const RECT& clip : dc->clip) {
-        const RECT piece = platform::Intersect(clip, bounds);
-        if (!platform::IsEmpty(piece)) near.push_back(piece);
-    }
+    auto onSurface = [dc](const RECT& r) {
+        return platform::gdi::SurfaceRectOf(dc, r.left, r.top, int64_t{r.right} - r.left, int64_t{r.bottom} - r.top);
+    };
     std::vector<RECT> clip;
-    for (const RECT& c : near) {
-        for (const RECT& w : wanted) {
-            const RECT piece = platform::Intersect(c, w);
+    if (dc->clip.size() == 1) {
+        // A window nothing covers: its clip is one rectangle.
+        const RECT whole = dc->clip.front();
+        clip.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const RECT piece = platform::Intersect(whole, onSurface(rects[i]));
             if (!platform::IsEmpty(piece)) clip.push_back(piece);
+        }
+    } else {
+        std::vector<RECT> wanted;
+        wanted.reserve(static_cast<size_t>(count));
+        RECT bounds{};
+        for (int i = 0; i < count; ++i) {
+            const RECT at = onSurface(rects[i]);
+            if (platform::IsEmpty(at)) continue;
+            wanted.push_back(at);
+            bounds = platform::Union(bounds, at);
+        }
+        // Through the bounds first: a window's clip has a piece for every
+        // child window, the wanted set one for every changed spot.
+        std::vector<RECT> near;
+        for (const RECT& c : dc->clip) {
+            const RECT piece = platform::Intersect(c, bounds);
+            if (!platform::IsEmpty(piece)) near.push_back(piece);
+        }
+        for (const RECT& c : near) {
+            for (const RECT& w : wanted) {
+                const RECT piece = platform::Intersect(c, w);
+                if (!platform::IsEmpty(piece)) clip.push_back(piece);
+            }
         }
     }
     dc->clip.swap(clip);

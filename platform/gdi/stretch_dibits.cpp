@@ -1,5 +1,6 @@
 // StretchDIBits for 8-bit bottom-up DIBs with a colour table: how a page
 // image reaches the screen, so the 1:1 copy is the case kept fast.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,16 @@ std::pair<int, int> InsideRun(int count, Inside inside) {
     int end = first;
     while (end < count && inside(end)) ++end;
     return {first, end};
+}
+
+// The same for a 1:1 map: position i takes first + step * i (step 1 or -1),
+// and the DIB holds 0 to size - 1.
+std::pair<int, int> OneToOneRun(int64_t first, int step, int64_t size, int count) {
+    const int64_t low = step > 0 ? -first : first - (size - 1);
+    const int64_t high = step > 0 ? size - first : first + 1;
+    const int64_t begin = std::clamp<int64_t>(low, 0, count);
+    const int64_t end = std::clamp<int64_t>(high, 0, count);
+    return {static_cast<int>(begin), static_cast<int>(std::max(begin, end))};
 }
 
 // A printer keeps the image at its own size and scales it itself; only a
@@ -106,19 +117,26 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
         const int64_t down = visible.top + i - top;
         return int64_t{srcY} + srcHeight - 1 - (rowsOneToOne ? down : down * srcHeight / destHeight);
     };
-    const auto [firstColumn, endColumn] = InsideRun(visibleWidth, [&](int i) {
-        const int64_t column = sourceColumn(i);
-        return column >= 0 && column < header.biWidth;
-    });
-    const auto [firstRow, endRow] = InsideRun(visibleHeight, [&](int i) {
-        const int64_t row = sourceRow(i);
-        return row >= 0 && row < header.biHeight;
-    });
+    // 1:1, the run inside the DIB follows from its ends; scaled, it is
+    // looked for.
+    const auto [firstColumn, endColumn] =
+        columnsOneToOne ? OneToOneRun(sourceColumn(0), 1, header.biWidth, visibleWidth)
+                        : InsideRun(visibleWidth, [&](int i) {
+                              const int64_t column = sourceColumn(i);
+                              return column >= 0 && column < header.biWidth;
+                          });
+    const auto [firstRow, endRow] =
+        rowsOneToOne ? OneToOneRun(sourceRow(0), -1, header.biHeight, visibleHeight)
+                     : InsideRun(visibleHeight, [&](int i) {
+                           const int64_t row = sourceRow(i);
+                           return row >= 0 && row < header.biHeight;
+                       });
     if (firstColumn == endColumn || firstRow == endRow) return srcHeight;
 
-    std::vector<int> columns(static_cast<size_t>(endColumn - firstColumn));
-    for (int i = firstColumn; i < endColumn; ++i) {
-        columns[i - firstColumn] = static_cast<int>(sourceColumn(i));
+    std::vector<int> columns;
+    if (!columnsOneToOne) {
+        columns.resize(static_cast<size_t>(endColumn - firstColumn));
+        for (int i = firstColumn; i < endColumn; ++i) columns[i - firstColumn] = static_cast<int>(sourceColumn(i));
     }
     const RECT area{visible.left + firstColumn, visible.top + firstRow, visible.left + endColumn,
                     visible.top + endRow};
@@ -126,14 +144,14 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
 
     platform::gdi::PaintClipped(dc, area, [&](const RECT& piece) {
         const int count = piece.right - piece.left;
-        const int* columnOf = columns.data() + (piece.left - area.left);
         for (LONG y = piece.top; y < piece.bottom; ++y) {
             const BYTE* row = dib + sourceRow(y - visible.top) * stride;
             uint32_t* out = &to.At(piece.left, y);
             if (columnsOneToOne) {
-                const BYTE* in = row + columnOf[0];
+                const BYTE* in = row + sourceColumn(piece.left - visible.left);
                 for (int i = 0; i < count; ++i) out[i] = palette[in[i]];
             } else {
+                const int* columnOf = columns.data() + (piece.left - area.left);
                 for (int i = 0; i < count; ++i) out[i] = palette[row[columnOf[i]]];
             }
         }
