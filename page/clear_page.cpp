@@ -30,14 +30,14 @@ int32_t LoadPages::ClearPicDib(HWND window) {
     // The start point must lie on the page; a page of another size is left
     // as it is.
     if (!m_lpDib || kStartX >= w || kStartY >= h) return 0;
-    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    const size_t pageSize = static_cast<size_t>(w) * static_cast<size_t>(h);
     bool loopStarted = false;
-    m_lpDibMask.reset(new (std::nothrow) BYTE[pixels]);
+    m_lpDibMask.reset(new (std::nothrow) BYTE[pageSize]);
     if (!m_lpDibMask) {
         LogMessage("LoadPages::ClearPicDib out of memory");
         return 0;
     }
-    std::fill(m_lpDibMask.get(), m_lpDibMask.get() + pixels, kNotVisited);
+    std::fill(m_lpDibMask.get(), m_lpDibMask.get() + pageSize, kNotVisited);
     PlayOnce(SOUND_CLEAR_START);
 
     const uint32_t t0 = GetTickCount();
@@ -50,27 +50,32 @@ int32_t LoadPages::ClearPicDib(HWND window) {
 
     PointQueue queue(x, y);
     ChangedTiles changed(w, h);
-    // Without a node the wave stops where it is; what it reached is clear.
-    bool outOfMemory = false;
-    auto visit = [&](int32_t nx, int32_t ny) {
-        const size_t at = static_cast<size_t>(w) * (h - 1 - ny) + nx;
-        if (m_lpDibMask[at] == kVisited || outOfMemory) return;
-        if (!queue.Push(nx, ny)) {
-            outOfMemory = true;
-            return;
-        }
-        m_lpDibMask[at] = kVisited;
-        if (m_lpDib[at] != 0) m_lpDib[at] = kBlankPaper;
+    BYTE* const pixels = m_lpDib.get();
+    BYTE* const mask = m_lpDibMask.get();
+    // Marks, clears and queues a neighbour not visited yet; false when the
+    // queue could not grow.
+    auto reach = [&](int32_t nx, int32_t ny, size_t at) __attribute__((always_inline)) {
+        if (mask[at] == kVisited) return true;
+        if (!queue.Push(nx, ny)) return false;
+        mask[at] = kVisited;
+        pixels[at] = pixels[at] == 0 ? 0 : kBlankPaper;
         changed.Mark(nx, ny);
+        return true;
     };
+    // Without room in the queue the wave stops where it is; what it reached
+    // is clear.
+    bool outOfMemory = false;
     while (!queue.Empty() && !outOfMemory) {
-        while (!queue.Empty() && !outOfMemory && x + y < bandX + bandY + kBandWidth) {
+        while (!queue.Empty() && x + y < bandX + bandY + kBandWidth) {
             x = queue.FrontX();
             y = queue.FrontY();
-            if (y - 1 >= 0) visit(x, y - 1);
-            if (y + 1 < h) visit(x, y + 1);
-            if (x - 1 >= 0) visit(x - 1, y);
-            if (x + 1 < w) visit(x + 1, y);
+            // Rows are stored bottom first: the row above lies after this one.
+            const size_t at = static_cast<size_t>(w) * (h - 1 - y) + x;
+            if (!((y == 0 || reach(x, y - 1, at + w)) && (y + 1 == h || reach(x, y + 1, at - w)) &&
+                  (x == 0 || reach(x - 1, y, at - 1)) && (x + 1 == w || reach(x + 1, y, at + 1)))) {
+                outOfMemory = true;
+                break;
+            }
             queue.Pop();
         }
         bandX = x;

@@ -46,7 +46,7 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
     BYTE* const pixels = m_lpDib.get();
     // Paints and queues a neighbour that belongs to the region; false when
     // the queue could not grow.
-    auto reach = [&](int32_t nx, int32_t ny, BYTE& pixel) {
+    auto reach = [&](int32_t nx, int32_t ny, BYTE& pixel) __attribute__((always_inline)) {
         if (pixel == 0 || pixel == paint) return true;
         if (!queue.Push(nx, ny)) return false;
         pixel = paint;
