@@ -3,6 +3,11 @@
 
 #include "platform/kernel/kernel.h"
 
+namespace {
+// GetTickCount moves every 15.625 ms.
+constexpr uint32_t kTickMs = 16;
+}  // namespace
+
 HCURSOR currentCursor = nullptr;
 HCURSOR waitCursor = nullptr;
 POINT lastMousePos{0, 0};
@@ -49,7 +54,11 @@ void PumpWaitingMessages(int most) {
 uint32_t WaitForNextTick(uint32_t lastFrame) {
     uint32_t now = GetTickCount();
     while (now - lastFrame < 1) {
-        Sleep(1);
+        // The count is the time of the last system tick, and the next one
+        // comes at most kTickMs later: one sleep to then instead of sixteen
+        // wakeups, then a millisecond at a time.
+        const uint32_t sinceTick = timeGetTime() - now;
+        Sleep(sinceTick < kTickMs - 1 ? kTickMs - sinceTick : 1);
         now = GetTickCount();
     }
     return now;

@@ -27,6 +27,6 @@ bool PumpOneMessage();
 // Handles up to `most` waiting messages: the pump of as many steps of a wave.
 void PumpWaitingMessages(int most);
 // Waits until GetTickCount differs from `lastFrame` and returns it: one
-// refresh per tick at most. Sleeps a millisecond at a time rather than
+// refresh per tick at most. Sleeps until the tick is due rather than
 // spinning.
 uint32_t WaitForNextTick(uint32_t lastFrame);

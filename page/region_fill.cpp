@@ -84,6 +84,7 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
     }
     PumpWaitingMessages(batch);
     if (outOfMemory) LogMessage("LoadPages::FillDIBLocation out of memory");
-    RedrawPicDib(window);
+    // The last batch: the screen shows all the rest already.
+    RedrawPicDibParts(window, changed.Take());
     if (loopStarted) StopSounds();
 }
