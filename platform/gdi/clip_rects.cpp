@@ -16,11 +16,19 @@ int IntersectClipRects(HDC dc, const RECT* rects, int count) {
     };
     std::vector<RECT> clip;
     if (dc->clip.size() == 1) {
-        // A window nothing covers: its clip is one rectangle.
+        // A window nothing covers: its clip is one rectangle, and each edge
+        // is clamped to it straight away.
         const RECT whole = dc->clip.front();
+        auto within = [](int64_t edge, LONG low, LONG high) {
+            return static_cast<LONG>(edge < low ? low : edge > high ? high : edge);
+        };
         clip.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
-            const RECT piece = platform::Intersect(whole, onSurface(rects[i]));
+            const RECT& r = rects[i];
+            const RECT piece{within(int64_t{r.left} + dc->origin.x, whole.left, whole.right),
+                             within(int64_t{r.top} + dc->origin.y, whole.top, whole.bottom),
+                             within(int64_t{r.right} + dc->origin.x, whole.left, whole.right),
+                             within(int64_t{r.bottom} + dc->origin.y, whole.top, whole.bottom)};
             if (!platform::IsEmpty(piece)) clip.push_back(piece);
         }
     } else {
