@@ -1,5 +1,5 @@
 // The parts of the page that a wave changed since it was last shown, kept as
-// tiles 2 pixels wide and 4 high: a refresh then draws those alone instead of
+// tiles 2 pixels wide and 8 high: a refresh then draws those alone instead of
 // the whole page. A wave's rings cross the tile rows aslant; of the shapes
 // measured this one drew the page quickest, few pieces and few extra pixels.
 #pragma once
@@ -12,6 +12,9 @@
 
 class ChangedTiles {
 public:
+    static constexpr int kTileWidth = 2;
+    static constexpr int kTileHeight = 8;
+
     ChangedTiles(int32_t width, int32_t height);
 
     // (x, y) in page coordinates, top row 0.
@@ -25,7 +28,8 @@ public:
 
 private:
     static constexpr int kColumnShift = 1;
-    static constexpr int kRowShift = 2;
+    static constexpr int kRowShift = 3;
+    static_assert(kTileWidth == 1 << kColumnShift && kTileHeight == 1 << kRowShift);
     int32_t m_width;
     int32_t m_height;
     int32_t m_wordsPerRow;

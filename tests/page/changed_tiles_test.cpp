@@ -34,7 +34,7 @@ TEST(ChangedTiles, TakeCoversEachMarkOnceWithinItsTilesAndClears) {
     std::vector<Marks> cases = {
         {844, 588, {}},
         {844, 588, {{0, 0}, {843, 587}, {127, 3}, {128, 3}, {255, 9}, {256, 9}}},  // words meet at x = 128
-        {7, 5, {{6, 4}, {0, 4}, {3, 2}}},                                           // edges in part tiles
+        {7, 13, {{6, 12}, {0, 4}, {3, 9}}},                                         // edges in part tiles
         {300, 40, {}},                                                               // a row marked end to end
     };
     for (int x = 0; x < 300; ++x) cases[3].points.emplace_back(x, 17);
@@ -49,11 +49,12 @@ TEST(ChangedTiles, TakeCoversEachMarkOnceWithinItsTilesAndClears) {
         const std::vector<RECT> rects = tiles.Take();
         const std::vector<int> covered = Coverage(rects, c.width, c.height);
         ASSERT_NE(covered, std::vector<int>{-1}) << "a rectangle off the page";
-        // Tiles are 2 x 4: a pixel is drawn when a mark shares its tile.
+        // A pixel is drawn when a mark shares its tile.
+        constexpr int kW = ChangedTiles::kTileWidth, kH = ChangedTiles::kTileHeight;
         std::vector<bool> inMarkedTile(covered.size(), false);
         for (const auto& [mx, my] : c.points)
-            for (int y = my / 4 * 4; y < std::min(my / 4 * 4 + 4, c.height); ++y)
-                for (int x = mx / 2 * 2; x < std::min(mx / 2 * 2 + 2, c.width); ++x)
+            for (int y = my / kH * kH; y < std::min(my / kH * kH + kH, c.height); ++y)
+                for (int x = mx / kW * kW; x < std::min(mx / kW * kW + kW, c.width); ++x)
                     inMarkedTile[static_cast<size_t>(y) * c.width + x] = true;
         int wrong = 0;
         for (size_t i = 0; i < covered.size(); ++i) wrong += covered[i] != (inMarkedTile[i] ? 1 : 0);
@@ -67,8 +68,8 @@ TEST(ChangedTiles, TakeCoversEachMarkOnceWithinItsTilesAndClears) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].left, 0);
     EXPECT_EQ(runs[0].right, 300);
-    EXPECT_EQ(runs[0].top, 16);
-    EXPECT_EQ(runs[0].bottom, 20);
+    EXPECT_EQ(runs[0].top, 17 / ChangedTiles::kTileHeight * ChangedTiles::kTileHeight);
+    EXPECT_EQ(runs[0].bottom, runs[0].top + ChangedTiles::kTileHeight);
 }
 
 }  // namespace
