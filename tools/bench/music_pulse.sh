@@ -6,6 +6,7 @@ start_pulse_null_sink() {
     -L module-native-protocol-unix -L "module-null-sink sink_name=family" -L module-always-sink \
     2>"$E2E_OUT/pulseaudio.log" &
   E2E_PIDS+=("$!")
+  PULSE_SERVER_PID=$!
   local tries
   for ((tries = 0; tries < 100; tries++)); do
     pactl info >/dev/null 2>&1 && break
