@@ -107,6 +107,21 @@ start_tintwell() {
   E2E_PIDS+=("$TW_PID")
 }
 
+# Starts a copy with SDL's disk driver writing to $SDL_DISKAUDIOFILE and ends it (SIGKILL, so nothing more is
+# written) once $1 seconds of 32-bit float stereo at 48 kHz are recorded, or after $2 seconds; false if fewer came.
+record_disk_audio() {
+  local want=$(($1 * 48000 * 8)) quarters=$(($2 * 4))
+  rm -f "$SDL_DISKAUDIOFILE"
+  start_tintwell
+  wait_for_window "$TW_PID"
+  while ((quarters-- > 0)) && (($(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0) < want)); do
+    sleep 0.25
+  done
+  kill -KILL "$TW_PID"
+  wait "$TW_PID" 2>/dev/null || true
+  (($(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0) >= want))
+}
+
 stderr_of() {  # the stderr log of the copy started as number $1
   echo "$E2E_OUT/tintwell-$1.stderr.log"
 }

@@ -11,25 +11,16 @@ e2e_init "$a/tintwell17" "${BENCH_OUT:-$a/bench/music_sounds_same}"
 start_xvfb 1024x768x24
 command -v sox >/dev/null || skip "sox is not installed"
 export SDL_AUDIODRIVER=disk
-readonly FRAME_BYTES=8 # 32-bit float stereo at 48 kHz
 # sox's sinc: -F low-pass, F1-F2 band-pass, F high-pass.
 readonly BANDS=("-250" "250-1000" "1000-4000" "4000-8000" "8000-16000" "16000")
 
 # Records build $1's first $seconds of music, from its first audible sample, into $2 (raw float stereo).
 record() {
   export SDL_DISKAUDIOFILE=$E2E_TMP/whole.raw
-  rm -f "$SDL_DISKAUDIOFILE" "$E2E_WORK/tintwell17.mid"
+  rm -f "$E2E_WORK/tintwell17.mid"
   cp "$1/data/tintwell17.mid" "$E2E_WORK/"
   E2E_BINARY=$1/tintwell17
-  start_tintwell
-  wait_for_window "$TW_PID"
-  local want=$(((seconds + 3) * 48000 * FRAME_BYTES)) tries
-  for ((tries = 0; tries < 120; tries++)); do
-    (($(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0) >= want)) && break
-    sleep 0.25
-  done
-  kill -KILL "$TW_PID"
-  wait "$TW_PID" 2>/dev/null || true
+  record_disk_audio $((seconds + 3)) 30 || true
   sox -t raw -r 48000 -e floating-point -b 32 -c 2 "$SDL_DISKAUDIOFILE" -t raw "$2" silence 1 0.0005 0.05% trim 0 "$seconds"
 }
 
