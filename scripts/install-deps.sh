@@ -4,7 +4,8 @@ set -euo pipefail
 
 # The one place to add a package: `run` builds and starts the program, `package` adds what making and checking
 # the Debian package needs, `test` adds what the tests need. debian/control's Build-Depends and Depends repeat the
-# run list (tests/package/check_package.sh checks that they agree).
+# run list (tests/package/check_package.sh checks that they agree). dpkg-buildpackage asks for build-essential
+# itself, whatever Build-Depends says, so the package list names it.
 RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libx11-dev libxcursor-dev libxrandr-dev libfontconfig-dev
@@ -16,7 +17,7 @@ RUN_PACKAGES=(
 )
 PACKAGE_PACKAGES=(
   "${RUN_PACKAGES[@]}"
-  debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
+  build-essential debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
   xvfb xauth xdotool x11-utils imagemagick file
 )
 TEST_PACKAGES=(
