@@ -2,6 +2,7 @@
 // put back step by step, shown at once and silently, the history kept with
 // each page across page turns, and the page file written as usual when the
 // page is left.
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -244,6 +245,26 @@ TEST_F(PageChangesBounds, TheLargestStepStillFitsAndIsUndone) {
     });
     EXPECT_LT(m_changes.StepsToUndo(0), 3u);
     EXPECT_LE(m_changes.Bytes(), PageChanges::kMostBytes + kPagePixels);
+}
+
+TEST_F(PageChangesBounds, RunsAndGapsOfEveryLengthAroundAVarintByteComeBackExactly) {
+    // Lengths at the edges of one and two 7-bit groups, as runs and as the gaps between them.
+    const size_t lengths[] = {1, 127, 128, 129, 255, 256, 16383, 16384, 16385};
+    for (const size_t length : lengths) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        m_changes.Forget();
+        std::fill(m_page.m_lpDib.get(), m_page.m_lpDib.get() + kPagePixels, BYTE{0});
+        Change([length](BYTE* p) {
+            std::fill(p + length, p + 2 * length, BYTE{5});      // a gap of `length`, a run of `length`
+            std::fill(p + 3 * length, p + 3 * length + 1, BYTE{6});  // then the same gap again
+        });
+        const std::vector<BYTE> after(m_page.m_lpDib.get(), m_page.m_lpDib.get() + kPagePixels);
+        ASSERT_TRUE(m_changes.Undo(m_page, 0));
+        EXPECT_EQ(std::count(m_page.m_lpDib.get(), m_page.m_lpDib.get() + kPagePixels, BYTE{0}),
+                  static_cast<std::ptrdiff_t>(kPagePixels));
+        ASSERT_TRUE(m_changes.Redo(m_page, 0));
+        EXPECT_TRUE(std::equal(after.begin(), after.end(), m_page.m_lpDib.get()));
+    }
 }
 
 TEST_F(PageChangesBounds, ANestedChangeIsPartOfTheOuterOne) {

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/audio/backends/headless/headless_audio_output.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/midi/timed_midi_queue.h"
 
 namespace {
@@ -56,6 +57,8 @@ TEST_F(AudioStream, MixesEverySourceBlockByBlockOverTheBufferTime) {
     EXPECT_TRUE(HeadlessAudio().IsPaused()) << "nothing to play yet";
     ASSERT_TRUE(audio::AttachSource(&music));
     ASSERT_TRUE(audio::AttachSource(&effect));
+    // Attached again (a sound started twice): still mixed once.
+    ASSERT_TRUE(audio::AttachSource(&music));
     EXPECT_FALSE(HeadlessAudio().IsPaused());
 
     // 512 frames at 48 kHz are 10666 us: the buffer asked for at 1 s renders

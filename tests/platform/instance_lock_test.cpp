@@ -166,6 +166,29 @@ TEST_F(InstanceLockTest, OnlyAPrivateFolderOfOursIsTrusted) {
     }
 }
 
+TEST_F(InstanceLockTest, TheDataFolderIsTrustedOnlyWhenNobodyElseMayWriteIntoIt) {
+    const std::string base = m_folder.Path();
+    m_runtimeDir.Set(std::nullopt);
+    m_dataHome.Set(base);
+    const std::string data = base + "/tintwell17";
+    std::filesystem::create_directory(data);
+    const std::string fallback = "/tmp/tintwell17-" + std::to_string(geteuid());
+    const struct {
+        mode_t mode;
+        bool trusted;
+    } cases[] = {{0700, true}, {0755, true}, {0775, false}, {0757, false}, {0777, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode));
+        ASSERT_EQ(chmod(data.c_str(), c.mode), 0);
+        const std::string folder = platform::PrivateRuntimeFolder();
+        if (c.trusted) {
+            EXPECT_EQ(folder, data);
+        } else {
+            EXPECT_TRUE(folder == fallback || folder.empty()) << folder;
+        }
+    }
+}
+
 TEST_F(InstanceLockTest, ANameAnotherUserTookInTmpIsNeverUsed) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
     const uid_t child = TestUser(0);
