@@ -14,6 +14,7 @@
 #include "app/shell_state.h"
 #include "app/winmain.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/notices_testing.h"

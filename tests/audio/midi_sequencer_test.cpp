@@ -11,6 +11,7 @@
 
 #include "audio/midi_sequencer.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/midi/backends/headless/recording_midi.h"
 #include "platform/mmtimer/backends/headless/virtual_timer.h"

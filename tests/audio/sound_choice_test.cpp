@@ -9,6 +9,7 @@
 #include "audio/no_repeat_picker.h"
 #include "audio/random_source.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 
 namespace {

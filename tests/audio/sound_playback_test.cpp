@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/resources.h"
 #include "platform/sound/backends/headless/recorded_sounds.h"
 #include "platform/sound/effect_voice.h"

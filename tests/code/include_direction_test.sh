@@ -18,34 +18,67 @@ readonly RULES=(
   "audio:app import print screen page resources/generator"
   "diag:app import print screen page audio resources/generator"
   "platform:app import print screen page audio diag resources"
-  "platform/kernel:platform/gdi platform/ui platform/display platform/printing"
-  "platform/gdi:platform/ui platform/display platform/printing"
-  "platform/display:platform/ui platform/printing"
-  "platform/ui:platform/printing"
 )
+
+# An include however it is spaced: `#include "x"`, `# include "x"`, `  #  include  "x"`.
+readonly INCLUDE='^[[:space:]]*#[[:space:]]*include[[:space:]]*"'
 
 status=0
 for rule in "${RULES[@]}"; do
   folder=${rule%%:*}
   read -ra above <<<"${rule#*:}"
-  pattern="^#include \"($(IFS='|'; echo "${above[*]}"))/"
-  skip=()
-  [[ $folder == platform/* ]] && skip=(--exclude-dir=backends)
-  if hits=$(grep -rnE "$pattern" "$folder" --include='*.cpp' --include='*.h' "${skip[@]}"); then
+  pattern="$INCLUDE($(IFS='|'; echo "${above[*]}"))/"
+  if hits=$(grep -rnE "$pattern" "$folder" --include='*.cpp' --include='*.h'); then
     echo "FAIL: $folder/ includes a folder above it:" >&2
     echo "$hits" >&2
     status=1
   fi
 done
 
-# The display's backends feed the window system its input through the screen interface; of platform/ui they
-# see only the requests that reach the program from outside (signals, the desktop's close).
-if hits=$(grep -rnE '^#include "platform/ui/' platform/display/backends --include='*.cpp' --include='*.h' |
-          grep -v '"platform/ui/outside_requests.h"'); then
-  echo "FAIL: a display backend includes the window system beyond its outside requests:" >&2
-  echo "$hits" >&2
+# The parts of platform/, lowest first. A part's core includes only the cores of lower tiers. A backend of a
+# part includes its own part, the cores of its tier and below, and backends of lower parts (the headless
+# clock); install/ puts the backends together and so sits above every part. Each folder of platform/ must be
+# placed here, so that a new one is checked too.
+readonly PLATFORM_TIERS=(
+  "win"
+  "kernel"
+  "audio image mmtimer"
+  "midi sound gdi"
+  "display"
+  "ui"
+  "printing"
+  "install"
+)
+declare -A tier=()
+for ((level = 0; level < ${#PLATFORM_TIERS[@]}; level++)); do
+  for part in ${PLATFORM_TIERS[level]}; do tier[$part]=$level; done
+done
+for folder in platform/*/; do
+  part=$(basename "$folder")
+  [[ -n ${tier[$part]:-} ]] || { echo "FAIL: platform/$part/ has no tier in this check" >&2; status=1; }
+done
+while IFS= read -r line; do
+  file=${line%%:*}
+  target=${line#*\"platform/}
+  target=platform/${target%%\"*}
+  IFS=/ read -r _ from from_tier_kind _ <<<"$file"
+  IFS=/ read -r _ to to_kind _ <<<"$target"
+  [[ -n ${tier[$from]:-} && -n ${tier[$to]:-} ]] || continue  # reported above
+  if [[ $from_tier_kind == backends ]]; then
+    # The display's backends feed the window system its input through the screen interface; of platform/ui
+    # they see only the requests that reach the program from outside (signals, the desktop's close).
+    [[ $from == display && $target == platform/ui/outside_requests.h ]] && continue
+    if [[ $to_kind == backends ]]; then
+      [[ $to == "$from" ]] || ((tier[$to] < tier[$from])) && continue
+    else
+      ((tier[$to] <= tier[$from])) && continue
+    fi
+  else
+    [[ $to_kind != backends ]] && { [[ $to == "$from" ]] || ((tier[$to] < tier[$from])); } && continue
+  fi
+  echo "FAIL: $file includes $target, which is not below it" >&2
   status=1
-fi
+done < <(grep -rnE "${INCLUDE}platform/" platform --include='*.cpp' --include='*.h' | sed -E 's/:[0-9]+:/:/')
 
 readonly PRODUCT=(app import print screen page audio diag resources platform)
 while IFS=: read -r file _ header; do
@@ -55,7 +88,7 @@ while IFS=: read -r file _ header; do
     echo "FAIL: $file includes the test hooks $header" >&2
     status=1
   fi
-done < <(grep -rnE '^#include "[^"]*_testing\.h"' "${PRODUCT[@]}" --include='*.cpp' --include='*.h' || true)
+done < <(grep -rnE "$INCLUDE"'[^"]*_testing\.h"' "${PRODUCT[@]}" --include='*.cpp' --include='*.h' || true)
 
 ((status == 0)) && echo "PASS: every folder includes only folders below it, and no test hooks"
 exit "$status"

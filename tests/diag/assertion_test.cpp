@@ -6,6 +6,7 @@
 
 #include "diag/assertion.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/ui/window_queries.h"
 #include "platform/ui/window_system_testing.h"
 #include "platform/ui/ui.h"

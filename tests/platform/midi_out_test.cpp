@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/midi/backends/headless/recording_midi.h"
 #include "platform/midi/midi.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/mmtimer/backends/headless/virtual_timer.h"
 #include "platform/mmtimer/mmtimer.h"

@@ -6,6 +6,7 @@
 
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/gdi/device_context.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/kernel.h"
 #include "platform/printing/backends/headless/recording_printers.h"
 #include "platform/printing/printing.h"

@@ -10,6 +10,7 @@
 #include "platform/audio/backends/headless/headless_audio_output.h"
 #include "platform/audio/stream_volume.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/sound/effect_voice.h"
 
 namespace {

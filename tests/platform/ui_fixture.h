@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/ui/window_queries.h"
 #include "platform/ui/window_system_testing.h"

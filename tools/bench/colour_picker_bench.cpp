@@ -4,6 +4,7 @@
 
 #include "app/shell_state.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
 #include "platform/ui/window_system_testing.h"

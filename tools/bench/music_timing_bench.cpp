@@ -22,6 +22,7 @@
 #include "audio/midi_sequencer.h"
 #include "platform/audio/audio_output.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/backends/posix/steady_clock.h"
 #include "platform/midi/backends/sdl/fluid_synth_device.h"

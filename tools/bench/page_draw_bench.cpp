@@ -4,6 +4,7 @@
 
 #include "page/load_pages.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "tests/support/page_file_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/bench/bench_window.h"

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/install/backends/sdl/install_backends.h"
 #include "platform/ui/screen_area.h"
 #include "platform/ui/window_system_testing.h"

@@ -4,6 +4,7 @@
 
 #include "page/load_pages.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/printing/backends/headless/recording_printers.h"
 #include "platform/kernel/kernel.h"
 #include "platform/printing/printing.h"

@@ -7,6 +7,7 @@
 
 #include "page/load_pages.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/posix/steady_clock.h"
 #include "platform/kernel/clock.h"
 #include "tools/bench/bench_window.h"

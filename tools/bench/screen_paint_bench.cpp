@@ -8,6 +8,7 @@
 #include "page/load_pages.h"
 #include "page/page_counter.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/native_path.h"
 #include "resources/resource_pack.h"
 #include "screen/coloring_screen.h"

@@ -13,6 +13,7 @@
 
 #include "app/winmain.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/kernel.h"
 #include "platform/ui/window_queries.h"

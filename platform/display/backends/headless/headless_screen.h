@@ -7,8 +7,6 @@
 #include <mutex>
 
 #include "platform/display/screen_backend.h"
-// A test that drives the headless screen installs the headless machine first.
-#include "platform/install/backends/headless/install_backends.h"
 
 namespace platform::headless {
 
