@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "import/line_art.h"
+#include "import/limited_line_art.h"
 #include "import/page_slot.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
@@ -136,11 +136,28 @@ std::string Mended(const LineArtReport& report) {
     return said.empty() ? "nothing needed mending" : said;
 }
 
+std::string MemoryText(size_t bytes) {
+    constexpr size_t kMb = size_t{1} << 20;
+    if (bytes % (kMb << 10) == 0) return std::to_string(bytes / (kMb << 10)) + " GB";
+    return std::to_string(bytes / kMb) + " MB";
+}
+
+std::string LimitSentence(const std::string& path, const LimitedLineArt& limited) {
+    if (limited.end == platform::WorkEnd::TooSlow)
+        return path + " takes too long to read (over " + std::to_string(limited.limits.cpuSeconds) +
+               " seconds): it is too complicated; simplify it, or save it as a PNG first.";
+    const std::string within =
+        limited.limits.memoryBytes > 0 ? " within " + MemoryText(limited.limits.memoryBytes) + " of memory" : "";
+    return path + " could not be read" + within +
+           ": it is too large or too complicated; make it smaller, or save it as a PNG first.";
+}
+
 int Import(const std::string& picturePath, int number, FILE* out, FILE* err) {
-    const platform::PictureRead read =
-        platform::ReadPicture(picturePath, kPageWidth - 2 * kFrameWidth, kPageHeight - 2 * kFrameWidth);
+    const LimitedLineArt limited = ReadLineArtWithinLimits(picturePath);
+    if (limited.end != platform::WorkEnd::Done) return Refuse(err, LimitSentence(picturePath, limited));
+    const platform::PictureRead& read = limited.read;
     if (read.problem != platform::PictureProblem::None) return Refuse(err, PictureSentence(picturePath, read));
-    const LineArt art = MakeLineArt(read.picture);
+    const LineArt& art = limited.art;
     if (art.problem == LineArtProblem::NoLines)
         return Refuse(err, picturePath + " has no lines to colour: it is blank or too faint.");
     if (art.problem == LineArtProblem::AllDark)

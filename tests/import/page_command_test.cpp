@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,6 +182,7 @@ TEST_F(PageCommand, BadInputGetsOneSentenceAndChangesNoPage) {
     WritePng("white.png", Plain(200, 100, 255));
     WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}}));
     std::filesystem::create_directory("folder.png");
+    ASSERT_EQ(mkfifo("fifo.png", 0600), 0);
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -191,6 +193,8 @@ TEST_F(PageCommand, BadInputGetsOneSentenceAndChangesNoPage) {
         {"an empty file", {"--import", "empty.png", "--page", "1"}, "is empty"},
         {"not a picture", {"--import", "words.png", "--page", "1"}, "is not a PNG, JPEG or SVG picture"},
         {"a folder", {"--import", "folder.png", "--page", "1"}, "cannot be read"},
+        {"a FIFO, which no open may wait on", {"--import", "fifo.png", "--page", "1"}, "is not a regular file"},
+        {"a device", {"--import", "/dev/zero", "--page", "1"}, "is not a regular file"},
         {"20000 x 20000", {"--import", "huge.png", "--page", "1"}, "is too large (20000 x 20000 pixels)"},
         {"all black", {"--import", "black.png", "--page", "1"}, "is dark all over"},
         {"all white", {"--import", "white.png", "--page", "1"}, "has no lines to colour"},

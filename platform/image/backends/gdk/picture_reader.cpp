@@ -2,12 +2,14 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -42,23 +44,30 @@ PictureRead Problem(PictureProblem problem, std::string detail) {
     return read;
 }
 
-// What is wrong with the file itself, before any decoder looks at it.
+// What is wrong with the file itself, before any decoder looks at it. The
+// open does not wait: a FIFO or a device is refused, never read.
 PictureProblem FileProblem(const std::string& path, std::string& detail) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        detail = std::strerror(error);
+        return error == ENOENT || error == ENOTDIR ? PictureProblem::Missing : PictureProblem::Unreadable;
+    }
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
+    const bool known = fstat(fd, &info) == 0;
+    close(fd);
+    if (!known) {
         detail = std::strerror(errno);
-        return errno == ENOENT || errno == ENOTDIR ? PictureProblem::Missing : PictureProblem::Unreadable;
+        return PictureProblem::Unreadable;
     }
     if (S_ISDIR(info.st_mode)) {
         detail = "it is a folder";
         return PictureProblem::Unreadable;
     }
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        detail = std::strerror(errno);
+    if (!S_ISREG(info.st_mode)) {
+        detail = "it is not a regular file";
         return PictureProblem::Unreadable;
     }
-    std::fclose(file);
     if (info.st_size == 0) return PictureProblem::Empty;
     return PictureProblem::None;
 }
@@ -100,6 +109,7 @@ PictureRead ReadRaster(const std::string& path, int width, int height) {
     if (!pixbuf) return Problem(PictureProblem::NotAPicture, owned ? OneLine(owned->message) : "");
     // A phone photo of a drawing is stored sideways with a note to turn it.
     PixbufPtr upright(gdk_pixbuf_apply_embedded_orientation(pixbuf.get()));
+    if (upright) pixbuf.reset();  // the two at once would double the largest picture's memory
     read.picture = FromPixbuf(upright ? upright.get() : pixbuf.get());
     return read;
 }
@@ -119,10 +129,12 @@ bool SvgAspect(RsvgHandle* svg, double& width, double& height) {
 PictureRead ReadSvg(RsvgHandle* svg, int fitWidth, int fitHeight) {
     double width = fitWidth, height = fitHeight;
     if (!SvgAspect(svg, width, height)) return Problem(PictureProblem::NotAPicture, "the SVG has no size");
-    PictureRead read;
-    read.fileWidth = static_cast<int>(std::lround(width));
-    read.fileHeight = static_cast<int>(std::lround(height));
     const double scale = std::min(fitWidth / width, fitHeight / height);
+    // A width of 1e-300 or 1e300 fits no page.
+    if (!std::isfinite(scale) || scale <= 0) return Problem(PictureProblem::NotAPicture, "the SVG's size is unusable");
+    PictureRead read;
+    read.fileWidth = static_cast<int>(std::lround(std::min(width, 1e9)));
+    read.fileHeight = static_cast<int>(std::lround(std::min(height, 1e9)));
     const int drawnWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
     const int drawnHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
 
@@ -176,6 +188,9 @@ bool IsFormat(GdkPixbufFormat* format, const char* name) {
 }  // namespace
 
 PictureRead ReadPicture(const std::string& path, int fitWidth, int fitHeight) {
+    // librsvg's filters start a thread for every core, each with a stack of
+    // its own: on a large machine that alone would fill a memory limit.
+    setenv("RAYON_NUM_THREADS", "2", 0);
     std::string detail;
     if (PictureProblem problem = FileProblem(path, detail); problem != PictureProblem::None) {
         return Problem(problem, detail);
