@@ -38,8 +38,8 @@ ButtonLook LookOf(ButtonKind kind) {
 constexpr double kMargin = 2.5;  // tray showing around the button
 constexpr double kLip = 4.0;     // depth of the raised face
 constexpr double kLabelOutline = 2.0;
-constexpr double kLabelGap = 3.0;  // across, between the face's outline and the word
-constexpr double kPictureGap = 1.0;  // up and down, between the picture, the word and the outline
+constexpr double kLabelGap = 4.5;  // across, between the face's outline and the word
+constexpr double kPictureGap = 2.0;  // up and down, between the picture, the word and the outline
 constexpr double kPictureToWord = 5;  // across, on a wide button
 constexpr int kLargestLabel = 28;
 constexpr int kSmallestLabel = 9;

@@ -59,21 +59,24 @@ void DrawDoor(cairo_t* cr, double cx, double cy, double s) {
     Outlined(cr, kPaper, 1.5);
 }
 
-void DrawPrinter(cairo_t* cr, double cx, double cy, double s) {
+void DrawPrinter(cairo_t* cr, double cx, double cy, double s) { DrawPrinter(cr, cx, cy, s, kGreen); }
+
+void DrawPrinter(cairo_t* cr, double cx, double cy, double s, Colour lamp) {
     const double w = s * 0.92;
-    // Paper going in, the body, paper coming out with coloured lines.
-    RoundedRect(cr, cx - w * 0.3, cy - s * 0.48, w * 0.6, s * 0.4, s * 0.04);
+    // Paper going in, the body, paper coming out with coloured lines; the
+    // paper stops short of the box's foot so a word below keeps clear of it.
+    RoundedRect(cr, cx - w * 0.3, cy - s * 0.46, w * 0.6, s * 0.38, s * 0.04);
     Outlined(cr, kPaper);
     RoundedRect(cr, cx - w / 2, cy - s * 0.2, w, s * 0.42, s * 0.1);
     Outlined(cr, Hex(0x8A94A6));
     cairo_arc(cr, cx + w * 0.34, cy - s * 0.06, s * 0.045, 0, 2 * kPi);
-    SetColour(cr, kGreen);
+    SetColour(cr, lamp);
     cairo_fill(cr);
-    RoundedRect(cr, cx - w * 0.32, cy + s * 0.06, w * 0.64, s * 0.42, s * 0.04);
+    RoundedRect(cr, cx - w * 0.32, cy + s * 0.06, w * 0.64, s * 0.36, s * 0.04);
     Outlined(cr, kPaper);
     const Colour lines[] = {kRed, kBlue, kGreen};
     for (int i = 0; i < 3; ++i) {
-        const double ly = cy + s * (0.18 + 0.1 * i);
+        const double ly = cy + s * (0.16 + 0.085 * i);
         cairo_move_to(cr, cx - w * 0.2, ly);
         cairo_line_to(cr, cx + w * (0.2 - 0.08 * i), ly);
         SetColour(cr, lines[i]);
@@ -96,7 +99,8 @@ void DrawSponge(cairo_t* cr, double cx, double cy, double s) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    const double bubbles[][3] = {{0.28, -0.3, 0.12}, {0.05, -0.4, 0.08}, {0.4, -0.05, 0.07}};
+    // The bubbles stay inside the box, clear of a button's outline above.
+    const double bubbles[][3] = {{0.27, -0.26, 0.11}, {0.04, -0.33, 0.075}, {0.38, -0.02, 0.065}};
     for (const auto& b : bubbles) {
         cairo_arc(cr, cx + b[0] * s, cy + b[1] * s, b[2] * s, 0, 2 * kPi);
         SetColour(cr, kPaper, 0.85);
@@ -186,13 +190,14 @@ void DrawSun(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void DrawCloud(cairo_t* cr, double cx, double cy, double w) {
-    const double puffs[][3] = {{-0.3, 0.05, 0.2}, {-0.08, -0.1, 0.26}, {0.2, -0.02, 0.22}, {0.36, 0.08, 0.14}};
+    // Puffs above and a row of smaller ones below, so the cloud is round all over.
+    const double puffs[][3] = {{-0.3, 0.05, 0.2},   {-0.08, -0.1, 0.26}, {0.2, -0.02, 0.22}, {0.36, 0.08, 0.14},
+                               {-0.14, 0.12, 0.13}, {0.09, 0.12, 0.13}};
     cairo_new_path(cr);
     for (const auto& p : puffs) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx + p[0] * w, cy + p[1] * w, p[2] * w, 0, 2 * kPi);
     }
-    RoundedRect(cr, cx - w * 0.45, cy, w * 0.9, w * 0.2, w * 0.1);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     SetColour(cr, kInk);
     cairo_set_line_width(cr, 5.0);

@@ -8,6 +8,8 @@ namespace art {
 
 void DrawDoor(cairo_t* cr, double cx, double cy, double size);
 void DrawPrinter(cairo_t* cr, double cx, double cy, double size);
+// The same printer with its lamp in the given colour.
+void DrawPrinter(cairo_t* cr, double cx, double cy, double size, Colour lamp);
 void DrawSponge(cairo_t* cr, double cx, double cy, double size);
 void DrawInfoSign(cairo_t* cr, double cx, double cy, double size);
 // up: true for an arrow pointing up.

@@ -30,7 +30,5 @@ std::unique_ptr<Canvas> DrawAboutFrame(const std::string& version);
 
 // The edit cursor: a crayon whose tip is the top-left pixel.
 std::unique_ptr<Canvas> DrawEditCursor();
-// The program's icon, side pixels square, with transparent corners.
-std::unique_ptr<Canvas> DrawIcon(int side);
 
 }  // namespace art

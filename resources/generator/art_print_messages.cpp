@@ -18,7 +18,8 @@ std::unique_ptr<Canvas> DrawPrintMessage(bool sent) {
     FillGradient(cr, h, kTray, Hex(0xFFE7A8));
     cairo_new_path(cr);
 
-    DrawPrinter(cr, w * 0.4, h * 0.5, 124);
+    // A printer that could not print has its lamp red, like the cross beside it.
+    DrawPrinter(cr, w * 0.4, h * 0.5, 124, sent ? kGreen : kRed);
 
     const double bx = w * 0.74, by = h * 0.64, r = 36;
     cairo_arc(cr, bx, by, r, 0, 2 * std::numbers::pi);

@@ -167,21 +167,27 @@ std::unique_ptr<Canvas> DrawAboutFrame(const std::string& version) {
         const char* does;
     };
     const KeyRow rows[] = {
-        {"C", "Clear the page"},          {"I", "Show this box"},
-        {"P", "Print the page"},          {"Q", "Quit"},
-        {"PgUp  \xE2\x86\x91", "Previous page"}, {"PgDn  \xE2\x86\x93", "Next page"},
+        {"C", "Clear the page"},
+        {"I", "Show this box"},
+        {"P", "Print the page"},
+        {"Q", "Quit"},
+        {"PgUp  \xE2\x86\x91", "Previous page"},
+        {"PgDn  \xE2\x86\x93", "Next page"},
         {"Enter", "Start colouring"},
-        {"M", "Music off / on"},          {"Ctrl+Z", "Undo"},
+        {"M", "Music off / on"},
+        {"Ctrl+Z", "Undo"},
         {"Ctrl+Y", "Redo"},
+        {"Ctrl+Shift+Z", "Redo"},
     };
-    // Ten rows fit above the OK button at this spacing.
-    double y = 92;
+    // Eleven rows fit above the OK button at this spacing, in type as large as the room allows.
+    constexpr double kRowSpacing = 19.0, kKeyLeft = 22, kKeyWidth = 112, kWordsLeft = kKeyLeft + kKeyWidth + 12;
+    double y = 86;
     for (const KeyRow& row : rows) {
-        RoundedRect(cr, 28, y - 10, 92, 20, 7);
+        RoundedRect(cr, kKeyLeft, y - 9, kKeyWidth, 18, 7);
         FillAndOutline(cr, kPaper, kInk, 2.0);
-        Text(cr, row.keys, Font(13), 74, y, kInk, 84);
-        TextAt(cr, row.does, Font(14), 134, y - 9, kInk);
-        y += 20.5;
+        Text(cr, row.keys, Font(14), kKeyLeft + kKeyWidth / 2, y, kInk, kKeyWidth - 10);
+        TextAt(cr, row.does, Font(16), kWordsLeft, y - 10, kInk);
+        y += kRowSpacing;
     }
     ButtonTray(cr, kAboutOk);
     cairo_rectangle(cr, 2, 2, w - 4, h - 4);

@@ -6,6 +6,7 @@
 
 #include "resources/generator/art_pictures.h"
 #include "resources/generator/art_print_messages.h"
+#include "resources/generator/desktop_icons.h"
 #include "resources/generator/dib_encoding.h"
 #include "resources/generator/pack_writer.h"
 
@@ -104,7 +105,7 @@ Catalogue DrawCatalogue(const std::string& version) {
     for (int group = 0; group < 8; ++group) bitmaps.push_back({"", 91 + group, art::DrawGroupTab(group)});
     for (int colour = 1; colour <= 224; ++colour) bitmaps.push_back({"", 100 + colour, art::DrawSwatch(colour)});
     catalogue.editCursor = art::DrawEditCursor();
-    for (int side : kIconSides) catalogue.icons.push_back(art::DrawIcon(side));
+    for (int side : kIconSides) catalogue.icons.push_back(art::DrawDesktopIcon(side));
     return catalogue;
 }
 

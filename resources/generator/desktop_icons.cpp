@@ -12,34 +12,42 @@
 namespace art {
 namespace {
 
-// How the icon is drawn at one size, in that size's pixels.
-struct IconDetail {
-    double outline;    // the tile's and the splashes' outline
-    bool secondSplash; // the small pink splash, half behind the crayon, is a smudge below 32 pixels
-    bool crayonWrapper;
-};
+// The crayon ends well inside the tile's rounded corner, clear of its outline.
+constexpr double kCrayonEndX = 51, kCrayonEndY = 13;
 
-IconDetail DetailFor(int side) {
-    if (side <= 16) return {1, false, false};
-    if (side <= 24) return {1, false, false};
-    if (side <= 48) return {2, true, true};
-    return {std::round(side * 3.0 / 64.0), true, true};
-}
-
-// A crayon as a body and a tip only, for sizes where the wrapper's stripes would be a smudge.
+// A crayon as a body and a short tip only, for sizes where the wrapper's stripes would be a smudge.
 void DrawPlainCrayon(cairo_t* cr, double x0, double y0, double x1, double y1, double w, double outline) {
     const double length = std::hypot(x1 - x0, y1 - y0);
     cairo_save(cr);
     cairo_translate(cr, x0, y0);
     cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
     cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, w * 1.3, -w / 2);
+    cairo_line_to(cr, w * 0.8, -w / 2);
     cairo_line_to(cr, length, -w / 2);
     cairo_line_to(cr, length, w / 2);
-    cairo_line_to(cr, w * 1.3, w / 2);
+    cairo_line_to(cr, w * 0.8, w / 2);
     cairo_close_path(cr);
     FillAndOutline(cr, kRed, kInk, outline);
     cairo_restore(cr);
+}
+
+// The tile, its outline on whole pixels so its edges stay sharp.
+void DrawTile(cairo_t* cr, int side, double outline, double radius) {
+    RoundedRect(cr, outline / 2, outline / 2, side - outline, side - outline, radius);
+    FillGradient(cr, side, Hex(0x8CD9FF), Hex(0x59B3FA));
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, outline);
+    cairo_stroke(cr);
+}
+
+// At 16 and 24 pixels a crayon inside a splash is one blob: the splash and the crayon stand apart, the crayon's
+// tip just touching the splash, each a plain shape on whole pixels.
+void DrawSmallIcon(cairo_t* cr, int side) {
+    const double unit = side / 16.0;
+    DrawTile(cr, side, 1, 3 * unit);
+    cairo_arc(cr, 5 * unit, 11 * unit, 3.2 * unit, 0, 2 * M_PI);
+    FillAndOutline(cr, kYellow, kInk, 1);
+    DrawPlainCrayon(cr, 6.8 * unit, 9.2 * unit, 12.6 * unit, 3.4 * unit, 4.4 * unit, 1);
 }
 
 }  // namespace
@@ -47,29 +55,20 @@ void DrawPlainCrayon(cairo_t* cr, double x0, double y0, double x1, double y1, do
 std::unique_ptr<Canvas> DrawDesktopIcon(int side) {
     auto canvas = std::make_unique<Canvas>(side, side);
     cairo_t* cr = canvas->Cr();
-    const IconDetail detail = DetailFor(side);
-    const double unit = side / 64.0;  // the design's grid is 64 units
-    const double w = detail.outline;
-
-    // The tile, its outline on whole pixels so its edges stay sharp.
-    RoundedRect(cr, w / 2, w / 2, side - w, side - w, std::max(3.0, 14 * unit));
-    FillGradient(cr, side, Hex(0x8CD9FF), Hex(0x59B3FA));
-    SetColour(cr, kInk);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
-
-    // At the smallest sizes the splash and the crayon grow a little so they keep their shape.
-    const double grow = side <= 24 ? 1.15 : 1.0;
-    cairo_arc(cr, 26 * unit, 36 * unit, 17 * unit * grow, 0, 2 * M_PI);
-    FillAndOutline(cr, kYellow, kInk, std::max(1.0, w * 0.85));
-    if (detail.secondSplash) {
-        cairo_arc(cr, 40 * unit, 24 * unit, 9 * unit * grow, 0, 2 * M_PI);
-        FillAndOutline(cr, kPink, kInk, std::max(1.0, w * 0.85));
+    if (side <= 24) {
+        DrawSmallIcon(cr, side);
+        cairo_surface_flush(canvas->Surface());
+        return canvas;
     }
-    if (detail.crayonWrapper)
-        DrawCrayon(cr, 22 * unit, 42 * unit, 56 * unit, 8 * unit, 11 * unit, kRed);
-    else
-        DrawPlainCrayon(cr, 22 * unit, 42 * unit, 56 * unit, 8 * unit, 12 * unit, 1);
+    const double unit = side / 64.0;  // the design's grid is 64 units
+    const double w = side <= 48 ? 2 : std::round(side * 3.0 / 64.0);
+    DrawTile(cr, side, w, 14 * unit);
+    // A splash of paint, a smaller one half behind the crayon, and the crayon colouring them.
+    cairo_arc(cr, 26 * unit, 36 * unit, 17 * unit, 0, 2 * M_PI);
+    FillAndOutline(cr, kYellow, kInk, std::max(1.0, w * 0.85));
+    cairo_arc(cr, 45 * unit, 33 * unit, 8.5 * unit, 0, 2 * M_PI);
+    FillAndOutline(cr, kPink, kInk, std::max(1.0, w * 0.85));
+    DrawCrayon(cr, 22 * unit, 42 * unit, kCrayonEndX * unit, kCrayonEndY * unit, 11 * unit, kRed);
     cairo_surface_flush(canvas->Surface());
     return canvas;
 }

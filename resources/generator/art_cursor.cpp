@@ -1,5 +1,4 @@
-// The edit cursor and the program's icon.
-#include "resources/generator/art_pictograms.h"
+// The edit cursor.
 #include "resources/generator/art_pictures.h"
 #include "resources/generator/art_style.h"
 
@@ -41,25 +40,6 @@ std::unique_ptr<Canvas> DrawEditCursor() {
     cairo_fill(cr);
     cairo_rectangle(cr, 0, 0, 1, 1);
     cairo_fill(cr);
-    return canvas;
-}
-
-std::unique_ptr<Canvas> DrawIcon(int side) {
-    auto canvas = std::make_unique<Canvas>(side, side);
-    cairo_t* cr = canvas->Cr();
-    const double s = side / 64.0;
-    cairo_scale(cr, s, s);
-    RoundedRect(cr, 2, 2, 60, 60, 14);
-    FillGradient(cr, 64, Hex(0x8CD9FF), Hex(0x59B3FA));
-    SetColour(cr, kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    // A splash of paint and a crayon colouring it.
-    cairo_arc(cr, 26, 36, 17, 0, 6.2832);
-    FillAndOutline(cr, kYellow, kInk, 2.5);
-    cairo_arc(cr, 40, 24, 9, 0, 6.2832);
-    FillAndOutline(cr, kPink, kInk, 2.5);
-    DrawCrayon(cr, 22, 42, 56, 8, 11, kRed);
     return canvas;
 }
 
