@@ -82,7 +82,7 @@ void Dragon(PageCanvas& canvas, double x, double y) {
     canvas.Outline();
     Tube(canvas, {{x + 40, y + 56}, {x + 78, y + 80}, {x + 90, y + 52}}, 34, 12);
     canvas.Outline();
-    canvas.Polygon({{x + 90, y + 56}, {x + 74, y + 30}, {x + 100, y + 28}});
+    canvas.Polygon({{x + 92, y + 58}, {x + 70, y + 24}, {x + 106, y + 20}});
     canvas.Outline();
     for (double side : {-28.0, 30.0}) {
         canvas.Ellipse(x + side, y + 82, 28, 14);
@@ -90,9 +90,10 @@ void Dragon(PageCanvas& canvas, double x, double y) {
     }
     canvas.Ellipse(x, y, 60, 84);
     canvas.Outline(6.0);
-    canvas.Ellipse(x - 14, y + 12, 34, 58);
+    // The belly well inside the body, so no sliver of it is left between them.
+    canvas.Ellipse(x - 6, y + 12, 32, 58);
     canvas.Outline();
-    canvas.Ellipse(x - 14, y + 12, 34, 58);
+    canvas.Ellipse(x - 6, y + 12, 32, 58);
     canvas.Clip();
     for (double band : {-16.0, 12.0, 40.0}) {
         canvas.Segment({x - 60, y + band}, {x + 30, y + band});
@@ -102,9 +103,9 @@ void Dragon(PageCanvas& canvas, double x, double y) {
     canvas.Ellipse(x - 36, y - 20, 24, 12, -30);
     canvas.Outline();
     // The head, its round snout to the left; little horns behind it.
-    canvas.Ellipse(x - 4, y - 140, 9, 19, -15);
+    canvas.Ellipse(x - 4, y - 142, 12, 22, -15);
     canvas.Outline();
-    canvas.Ellipse(x + 26, y - 132, 9, 19, 20);
+    canvas.Ellipse(x + 28, y - 134, 12, 22, 20);
     canvas.Outline();
     canvas.SmoothClosed({{x + 40, y - 100}, {x + 12, y - 134}, {x - 30, y - 126}, {x - 68, y - 110}, {x - 86, y - 86},
                          {x - 68, y - 62}, {x - 20, y - 58}, {x + 30, y - 70}});
@@ -113,7 +114,7 @@ void Dragon(PageCanvas& canvas, double x, double y) {
     canvas.Ink();
     Eye(canvas, x - 14, y - 108, 7);
     Smile(canvas, x - 50, y - 82, 22, 9);
-    Cheek(canvas, x - 2, y - 84, 10);
+    Cheek(canvas, x - 2, y - 84, 13);
 }
 
 }  // namespace

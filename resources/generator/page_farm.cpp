@@ -9,11 +9,11 @@ void Barn(PageCanvas& canvas) {
     canvas.Outline(6.0);
     canvas.Polygon({{545, 272}, {588, 200}, {675, 158}, {762, 200}, {805, 272}});
     canvas.Outline(6.0);
-    // The round loft window with its cross.
-    canvas.Circle(675, 222, 24);
+    // The round loft window with its cross, each pane big enough to click.
+    canvas.Circle(675, 218, 31);
     canvas.Outline();
-    canvas.Segment({651, 222}, {699, 222});
-    canvas.Segment({675, 198}, {675, 246});
+    canvas.Segment({644, 218}, {706, 218});
+    canvas.Segment({675, 187}, {675, 249});
     canvas.Line();
     for (double left : {582.0, 738.0}) {
         canvas.RoundedBox(left, 292, 32, 32, 3);
@@ -53,7 +53,8 @@ void Cow(PageCanvas& canvas) {
     canvas.Line();
     canvas.Ellipse(489, 472, 11, 16);
     canvas.Outline();
-    canvas.RoundedBox(225, 360, 245, 115, 50);
+    // The back level with the top rail, so no sliver of the rail shows above it.
+    canvas.RoundedBox(225, 352, 245, 123, 50);
     canvas.Outline(6.0);
     canvas.SmoothClosed({{285, 382}, {318, 376}, {330, 398}, {310, 418}, {282, 410}});
     canvas.Outline();
@@ -102,7 +103,7 @@ void Hen(PageCanvas& canvas, double x, double y) {
     const Disc comb[] = {{x - 44, y - 54, 8}, {x - 33, y - 60, 9}, {x - 22, y - 54, 8}, {x - 33, y - 42, 10}};
     Blob(canvas, comb);
     canvas.Outline();
-    canvas.Polygon({{x - 52, y - 42}, {x - 74, y - 30}, {x - 52, y - 18}});
+    canvas.Polygon({{x - 50, y - 46}, {x - 82, y - 30}, {x - 50, y - 14}});
     canvas.Outline();
     canvas.Circle(x - 34, y - 32, 21);
     canvas.Outline();

@@ -102,7 +102,8 @@ void WateringCan(PageCanvas& canvas, double x, double y) {
     canvas.Outline();
     canvas.Ellipse(x - 58, y + 4, 12, 22, -45);
     canvas.Outline();
-    canvas.Ellipse(x + 60, y, 34, 10);
+    // The lid stands well above the can, so what shows of it is a place to click.
+    canvas.Ellipse(x + 60, y - 4, 34, 17);
     canvas.Outline();
     canvas.RoundedBox(x, y, 124, 108, 20);
     canvas.Outline(6.0);

@@ -42,6 +42,38 @@ bool ThickenThinInk(std::vector<uint8_t>& pixels) {
     return !thin.empty();
 }
 
+// Drawing a long, nearly flat curve without smoothing leaves a short run of pixels standing on the line;
+// thickened, it would become a speck stuck to the line. A thin pixel that touches thick ink, with paper of one
+// region only around it, closes nothing off, so it goes back to paper (and the next one of the run after it).
+void TrimFringe(std::vector<uint8_t>& pixels) {
+    PaperRegions regions = FindPaperRegions(pixels);
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                if (!IsInk(pixels, x, y) || InsideInkBlock(pixels, x, y)) continue;
+                const int neighbours[4][2] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
+                int paperRegion = -1;
+                bool onePaperRegion = true, touchesThickInk = false;
+                for (const auto& [nx, ny] : neighbours) {
+                    if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) continue;
+                    if (IsInk(pixels, nx, ny)) {
+                        touchesThickInk = touchesThickInk || InsideInkBlock(pixels, nx, ny);
+                        continue;
+                    }
+                    const int label = regions.labelOf[ny * kWidth + nx];
+                    if (paperRegion >= 0 && label != paperRegion) onePaperRegion = false;
+                    paperRegion = label;
+                }
+                if (!touchesThickInk || !onePaperRegion || paperRegion < 0) continue;
+                pixels[y * kWidth + x] = kBlankIndex;
+                regions.labelOf[y * kWidth + x] = paperRegion;
+                changed = true;
+            }
+    }
+}
+
 bool InkOverSpecks(std::vector<uint8_t>& pixels) {
     const PaperRegions regions = FindPaperRegions(pixels);
     bool changed = false;
@@ -87,6 +119,7 @@ PaperRegions FindPaperRegions(const std::vector<uint8_t>& pixels) {
 }
 
 void MendLineArt(std::vector<uint8_t>& pixels) {
+    TrimFringe(pixels);
     bool changed = true;
     while (changed) {
         changed = ThickenThinInk(pixels);

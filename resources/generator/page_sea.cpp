@@ -85,8 +85,9 @@ void Octopus(PageCanvas& canvas) {
 
 void Crab(PageCanvas& canvas) {
     for (double side : {-1.0, 1.0}) {
-        for (double leg = 0; leg < 3; ++leg) {
-            const double x = 380 + side * (40 + 12 * leg);
+        // Two legs a side, far enough apart that the sand between them is a place to click.
+        for (double leg = 0; leg < 2; ++leg) {
+            const double x = 380 + side * (40 + 22 * leg);
             canvas.SmoothOpen({{x - side * 20, 505 + 6 * leg}, {x + side * 22, 500 + 10 * leg}, {x + side * 30, 535 + 8 * leg}});
             canvas.Line(7.0);
         }
@@ -102,9 +103,9 @@ void Crab(PageCanvas& canvas) {
         canvas.Outline();
         canvas.Segment({380 + side * 14, 478}, {380 + side * 20, 448});
         canvas.Line();
-        canvas.Circle(380 + side * 20, 440, 13);
+        canvas.Circle(380 + side * 20, 438, 15);
         canvas.Outline();
-        canvas.Circle(380 + side * 21, 441, 6);
+        canvas.Circle(380 + side * 21, 439, 5);
         canvas.Ink();
     }
     canvas.Ellipse(380, 505, 64, 38);
@@ -115,12 +116,14 @@ void Crab(PageCanvas& canvas) {
 }
 
 void SmallFish(PageCanvas& canvas) {
-    canvas.Polygon({{548, 95}, {578, 72}, {572, 95}, {578, 118}});
+    // Big enough for a round eye and a smile that keep clear of the body's outline.
+    canvas.Polygon({{556, 95}, {592, 68}, {585, 95}, {592, 122}});
     canvas.Outline();
-    canvas.Ellipse(520, 95, 36, 22);
+    canvas.Ellipse(518, 95, 44, 27);
     canvas.Outline();
-    Eye(canvas, 502, 90, 4.5);
-    Smile(canvas, 497, 103, 6, 3, 4.0);
+    canvas.Circle(500, 87, 5);
+    canvas.Ink();
+    Smile(canvas, 500, 104, 8, 4, 4.0);
 }
 
 }  // namespace

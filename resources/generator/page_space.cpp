@@ -77,7 +77,8 @@ void Alien(PageCanvas& canvas, double x, double y) {
         canvas.Line();
         canvas.Circle(x + side * 30, y - 114, 11);
         canvas.Outline();
-        canvas.RoundedBox(x + side * 20 - 13, y + 30, 26, 52, 12);
+        // The legs side by side: a gap between them would be a speck of sky too small to colour.
+        canvas.RoundedBox(x + side * 13 - 13, y + 30, 26, 52, 12);
         canvas.Outline();
     }
     Tube(canvas, {{x - 30, y + 10}, {x - 60, y - 10}, {x - 72, y - 44}}, 22, 20);
@@ -90,13 +91,13 @@ void Alien(PageCanvas& canvas, double x, double y) {
     canvas.Outline(4.0);
     canvas.Ellipse(x, y - 40, 52, 40);
     canvas.Outline(6.0);
-    canvas.Circle(x - 18, y - 46, 13);
+    canvas.Circle(x - 19, y - 46, 15);
     canvas.Outline();
-    canvas.Circle(x - 16, y - 45, 6);
+    canvas.Circle(x - 17, y - 45, 5);
     canvas.Ink();
-    canvas.Circle(x + 18, y - 46, 13);
+    canvas.Circle(x + 19, y - 46, 15);
     canvas.Outline();
-    canvas.Circle(x + 20, y - 45, 6);
+    canvas.Circle(x + 21, y - 45, 5);
     canvas.Ink();
     Smile(canvas, x, y - 22, 16, 9);
 }

@@ -23,14 +23,21 @@ struct PagePixels {
 // In the program's own spelling, as LoadCOL takes it.
 std::string ShippedFile(int page) { return std::string(TW_DATA_DIR) + "/" + pageFileNames[page]; }
 
-// The sizes of the 4-connected areas of blank paper: what one click of the fill would colour.
-std::vector<int> BlankRegionSizes(const PagePixels& page) {
-    std::vector<bool> seen(page.index.size(), false);
+// The 4-connected areas of blank paper, what one click of the fill would colour: each one's size, and the
+// side of the largest square of paper inside it (how thick it is where it is thickest).
+struct BlankRegions {
     std::vector<int> sizes;
+    std::vector<int> thickness;
+};
+
+BlankRegions FindBlankRegions(const PagePixels& page) {
+    std::vector<int> label(page.index.size(), -1);
+    BlankRegions regions;
     std::vector<int> queue;
     for (int start = 0; start < kPageWidth * kPageHeight; ++start) {
-        if (seen[start] || page.index[start] != kBlankIndex) continue;
-        seen[start] = true;
+        if (label[start] >= 0 || page.index[start] != kBlankIndex) continue;
+        const int region = static_cast<int>(regions.sizes.size());
+        label[start] = region;
         queue.assign(1, start);
         for (size_t next = 0; next < queue.size(); ++next) {
             const int x = queue[next] % kPageWidth, y = queue[next] / kPageWidth;
@@ -38,15 +45,27 @@ std::vector<int> BlankRegionSizes(const PagePixels& page) {
                 const int nx = x + dx, ny = y + dy;
                 if (nx < 0 || ny < 0 || nx >= kPageWidth || ny >= kPageHeight) continue;
                 const int at = ny * kPageWidth + nx;
-                if (!seen[at] && page.index[at] == kBlankIndex) {
-                    seen[at] = true;
+                if (label[at] < 0 && page.index[at] == kBlankIndex) {
+                    label[at] = region;
                     queue.push_back(at);
                 }
             }
         }
-        sizes.push_back(static_cast<int>(queue.size()));
+        regions.sizes.push_back(static_cast<int>(queue.size()));
     }
-    return sizes;
+    // The largest all-paper square ending at each pixel, row by row.
+    regions.thickness.assign(regions.sizes.size(), 0);
+    std::vector<int> square(page.index.size(), 0);
+    for (int y = 0; y < kPageHeight; ++y)
+        for (int x = 0; x < kPageWidth; ++x) {
+            const int at = y * kPageWidth + x;
+            if (label[at] < 0) continue;
+            square[at] = x == 0 || y == 0
+                             ? 1
+                             : 1 + std::min({square[at - 1], square[at - kPageWidth], square[at - kPageWidth - 1]});
+            regions.thickness[label[at]] = std::max(regions.thickness[label[at]], square[at]);
+        }
+    return regions;
 }
 
 // Outline pixels that lie in no 3 x 3 block of outline: where a line is thinner than 3 pixels.
@@ -129,17 +148,23 @@ TEST_F(ShippedPages, HaveOutlinesAtLeastThreePixelsThick) {
     }
 }
 
+// A region a child is meant to colour is at least a small detail (an eye, a hoof) and never a sliver left
+// between two lines: too thin to hit with the pointer, or too small to see filled.
 TEST_F(ShippedPages, HaveEnoughRegionsAndNoneTooSmallToColour) {
-    constexpr int kSmallest = 30;
+    constexpr int kSmallest = 150;
+    constexpr int kThinnest = 7;
     constexpr int kComfortable = 200;
     constexpr int kMostSmallDetails = 6;
     for (int page = 0; page < kPageCount; ++page) {
         SCOPED_TRACE(ShippedFile(page));
-        const std::vector<int> sizes = BlankRegionSizes(m_images[page]);
+        const BlankRegions regions = FindBlankRegions(m_images[page]);
+        const std::vector<int>& sizes = regions.sizes;
         EXPECT_GE(sizes.size(), 25u);
         EXPECT_LE(sizes.size(), 80u);
         ASSERT_FALSE(sizes.empty());
         EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), kSmallest);
+        EXPECT_GE(*std::min_element(regions.thickness.begin(), regions.thickness.end()), kThinnest)
+            << "a region no thicker than a line is a sliver, not a place to click";
         EXPECT_LE(std::count_if(sizes.begin(), sizes.end(), [](int size) { return size < kComfortable; }),
                   kMostSmallDetails)
             << "regions under " << kComfortable << " pixels are a few details only";
