@@ -1,8 +1,8 @@
-// Undo and redo show the page at once; the page file is written as usual
-// when the page is left.
+// Undo and redo show the page at once and have it saved soon, as a fill is.
 #include "app/grown_up_keys.h"
 
 #include "app/grown_up_lock.h"
+#include "app/page_autosave.h"
 #include "app/shell_state.h"
 #include "page/load_pages.h"
 #include "page/page_changes.h"
@@ -16,7 +16,9 @@ void StepPage(HWND window, bool back) {
     LoadPages& page = GetLoadPages();
     const int pageNumber = GetPageCounter().GetPageNumber();
     PageChanges& changes = ThePageChanges();
-    if (back ? changes.Undo(page, pageNumber) : changes.Redo(page, pageNumber)) page.RedrawPicDib(window);
+    if (!(back ? changes.Undo(page, pageNumber) : changes.Redo(page, pageNumber))) return;
+    page.RedrawPicDib(window);
+    SavePageSoon(window);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // a region, Clear wipes it, Up and Down turn to another page.
 #include "app/page_commands.h"
 
+#include "app/page_autosave.h"
 #include "page/load_pages.h"
 #include "page/modal_work.h"
 #include "page/page_counter.h"
@@ -16,6 +17,7 @@ using PageStep = int32_t (PageCounter::*)();
 LRESULT TurnPage(HWND window, PageStep step) {
     PageCounter& pageCounter = GetPageCounter();
     LoadPages& page = GetLoadPages();
+    CancelPageAutosave(window);
     SaveSetPage(pageCounter.GetPageNumber());
     // Six steps go round the whole set, so when nothing loads the counter is
     // back on the page that is still in memory.
@@ -47,6 +49,7 @@ LRESULT OnLButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
     page.FillDIBLocation(window, x, y, currentColor);
     EndModalWork(window);
     page.MarkPageColored();
+    SavePageSoon(window);
     RestoreCursorAndFocus(window);
     return 0;
 }
@@ -59,6 +62,7 @@ LRESULT OnClear(HWND window) {
     EndModalWork(window);
     // A wave cut short leaves paint behind, so Clear must stay possible.
     if (cleared) page.MarkPageBlank();
+    SavePageSoon(window);
     RestoreCursorAndFocus(window);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "app/grown_up_lock.h"
 #include "app/grown_up_settings.h"
 #include "app/music_switch.h"
+#include "app/page_autosave.h"
 #include "app/print_feedback.h"
 #include "app/single_instance.h"
 #include "audio/music_player.h"
@@ -44,5 +45,6 @@ void ResetGrownUpControls() {
     ResetMusicSwitch();
     ResetLock();
     ResetPrintFeedback();
+    ResetPageAutosave();
     ThePageChanges().Forget();
 }

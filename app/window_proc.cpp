@@ -6,6 +6,7 @@
 #include "app/grown_up_lock.h"
 #include "app/main_window.h"
 #include "app/music_switch.h"
+#include "app/page_autosave.h"
 #include "app/page_commands.h"
 #include "app/print_feedback.h"
 #include "app/shell_state.h"
@@ -65,8 +66,9 @@ void TouchPrinterData() {
 // keeps the child's work. Quit's own close request comes here a second time:
 // the second save writes the page as it is by then, which also keeps a fill
 // that input queued behind Quit ran in between.
-void StopAndSavePage(HWND) {
+void StopAndSavePage(HWND window) {
     musicPlayer.CloseMusic();
+    CancelPageAutosave(window);
     SaveSetPage(GetPageCounter().GetPageNumber());
 }
 
@@ -239,7 +241,8 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             break;
         case WM_TIMER:
             // The start-up timer changes nothing; the grown-ups' timers do.
-            if (!OnPrintMessageTimer(window, wParam)) OnQuitHoldTimer(window, wParam);
+            if (!OnPrintMessageTimer(window, wParam) && !OnAutosaveTimer(window, wParam))
+                OnQuitHoldTimer(window, wParam);
             return 0;
         case MSG_CREATE_MAIN_CONTROLS: return CreateMainControls(window);
         case MSG_CREATE_INTRO_CONTROLS: return CreateIntroControls(window);

@@ -115,3 +115,9 @@ void ResetLoadPages();
 
 // Where SaveBMP writes the page before it replaces the file at `path`.
 std::string UnfinishedSavePath(const char* path);
+
+// What SaveBMP writes, from any thread: the page file at `path` replaced
+// whole, flushed, or left as it was. On failure the last error is set and
+// `failedStep` says which step stopped it.
+bool WritePageFile(const char* path, const BITMAPFILEHEADER& header, const MYBITMAPINFO& info, const BYTE* pixels,
+                   const char*& failedStep);

@@ -22,11 +22,11 @@ bool MayReplace(const char* path) {
     return true;
 }
 
-// The new file is removed; the error that stopped the save is the one logged.
-int32_t Abandon(const std::string& unfinished, DWORD error, const char* step) {
+// The new file is removed; the error that stopped the save is the one kept.
+bool Abandon(const std::string& unfinished, DWORD error) {
     DeleteFileA(unfinished.c_str());
     SetLastError(error);
-    return SaveFailed(step);
+    return false;
 }
 
 bool WriteAll(HANDLE file, const void* bytes, DWORD size) {
@@ -38,6 +38,42 @@ bool WriteAll(HANDLE file, const void* bytes, DWORD size) {
 
 std::string UnfinishedSavePath(const char* path) { return std::string(path) + ".tmp"; }
 
+bool WritePageFile(const char* path, const BITMAPFILEHEADER& header, const MYBITMAPINFO& info, const BYTE* pixels,
+                   const char*& failedStep) {
+    if (!MayReplace(path)) {
+        failedStep = "opening the page file for writing";
+        return false;
+    }
+    // Written beside the page file, in the same folder, so that the rename
+    // that puts it in place is atomic.
+    const std::string unfinished = UnfinishedSavePath(path);
+    HANDLE file = CreateFileA(unfinished.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        failedStep = "creating the new page file";
+        return false;
+    }
+    // A failed fsync is not tried again: the data it did not write may be
+    // gone from memory, so the new file is thrown away instead.
+    const bool written = WriteAll(file, &header, sizeof(header)) && WriteAll(file, &info, sizeof(info)) &&
+                         WriteAll(file, pixels, kPagePixels) && FlushFileBuffers(file);
+    const DWORD writeError = GetLastError();
+    const bool closed = CloseHandle(file);
+    if (!written) {
+        failedStep = "writing the new page file";
+        return Abandon(unfinished, writeError);
+    }
+    if (!closed) {
+        failedStep = "closing the new page file";
+        return Abandon(unfinished, GetLastError());
+    }
+    if (!MoveFileExA(unfinished.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        failedStep = "putting the new page file in place";
+        return Abandon(unfinished, GetLastError());
+    }
+    return true;
+}
+
 int32_t LoadPages::SaveBMP(const char* path) {
     LogMessage("LoadPages::SaveBMP %s", path);
     // Before any page has loaded there is nothing to write, and writing the
@@ -47,25 +83,8 @@ int32_t LoadPages::SaveBMP(const char* path) {
         return 0;
     }
     ClearLastError();
-    if (!MayReplace(path)) return SaveFailed("opening the page file for writing");
-
-    // Written beside the page file, in the same folder, so that the rename
-    // that puts it in place is atomic.
-    const std::string unfinished = UnfinishedSavePath(path);
-    HANDLE file = CreateFileA(unfinished.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
-    if (file == INVALID_HANDLE_VALUE) return SaveFailed("creating the new page file");
-    // A failed fsync is not tried again: the data it did not write may be
-    // gone from memory, so the new file is thrown away instead.
-    const bool written = WriteAll(file, &m_bmfhead, sizeof(m_bmfhead)) && WriteAll(file, &m_bmp, sizeof(m_bmp)) &&
-                         WriteAll(file, m_lpDib.get(), kPagePixels) && FlushFileBuffers(file);
-    const DWORD writeError = GetLastError();
-    const bool closed = CloseHandle(file);
-    if (!written) return Abandon(unfinished, writeError, "writing the new page file");
-    if (!closed) return Abandon(unfinished, GetLastError(), "closing the new page file");
-    if (!MoveFileExA(unfinished.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return Abandon(unfinished, GetLastError(), "putting the new page file in place");
-    }
+    const char* failedStep = "";
+    if (!WritePageFile(path, m_bmfhead, m_bmp, m_lpDib.get(), failedStep)) return SaveFailed(failedStep);
     ExportPagePicture(*this, path);
     return 1;
 }

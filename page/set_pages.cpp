@@ -9,6 +9,7 @@
 #include <string>
 
 #include "diag/error_text.h"
+#include "page/background_save.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
 #include "platform/kernel/kernel.h"
@@ -122,6 +123,7 @@ int32_t SaveSetPage(int pageNumber) {
     if (pageNumber < 0 || pageNumber >= kPageCount) return 0;
     LoadPages& page = GetLoadPages();
     if (!page.m_lpDib) return 0;
+    WaitForBackgroundSaves();
     std::optional<KeptPage>& kept = KeptPages()[static_cast<size_t>(pageNumber)];
     if (page.SaveBMP(pageFileNames[pageNumber])) {
         kept.reset();

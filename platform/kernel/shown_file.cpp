@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <utility>
 
 #include "platform/kernel/native_path.h"
@@ -18,9 +19,16 @@ int& ShownFd() {
     return fd;
 }
 
+// The page's own save marks the file again from its writer thread.
+std::mutex& ShownMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 }  // namespace
 
 void MarkFileShown(const char* path) {
+    std::lock_guard<std::mutex> lock(ShownMutex());
     int& shown = ShownFd();
     if (shown >= 0) close(shown);
     // A FIFO put in the page's place would hold the open.

@@ -5,6 +5,8 @@
 namespace platform {
 
 // The file at `path` is now the one shown; the file shown before is let go.
+// Also after the shown file was replaced by its own save: the lock stays
+// with the file that was replaced. Any thread.
 void MarkFileShown(const char* path);
 
 // Held while a file is replaced, so that no copy starts showing it meanwhile.

@@ -29,6 +29,16 @@ protected:
 
     static uint8_t Blank(int, int) { return 225; }
 
+    // Two outlined boxes of blank paper on blank paper: (10, 10)-(60, 40)
+    // and (100, 100)-(150, 150).
+    static uint8_t TwoBoxes(int x, int y) {
+        const bool first = x >= 10 && x <= 60 && y >= 10 && y <= 40;
+        const bool second = x >= 100 && x <= 150 && y >= 100 && y <= 150;
+        const bool edge = (first && (x == 10 || x == 60 || y == 10 || y == 40)) ||
+                          (second && (x == 100 || x == 150 || y == 100 || y == 150));
+        return edge ? 0 : 225;
+    }
+
     // Starts the program on page 0 as `painter` draws it.
     void StartOn(const PagePainter& painter, uint16_t blankFlag = 0) {
         std::filesystem::remove_all("SaveTW17");

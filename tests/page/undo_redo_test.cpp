@@ -13,18 +13,8 @@ namespace {
 
 using namespace page_file_bytes;
 
-constexpr uint8_t kOutline = 0;
 constexpr uint8_t kBlank = 225;
 constexpr uint8_t kFill = 29;  // currentColor at start
-
-// Two boxes of blank paper on blank paper.
-uint8_t TwoBoxes(int x, int y) {
-    const bool first = x >= 10 && x <= 60 && y >= 10 && y <= 40;
-    const bool second = x >= 100 && x <= 150 && y >= 100 && y <= 150;
-    const bool edge = (first && (x == 10 || x == 60 || y == 10 || y == 40)) ||
-                      (second && (x == 100 || x == 150 || y == 100 || y == 150));
-    return edge ? kOutline : kBlank;
-}
 
 struct PageState {
     Bytes pixels;
