@@ -15,6 +15,8 @@ constexpr DWORD kLargestFile = 64 * 1024;
 // A file full of mistakes gets this many lines on stderr, then one more.
 constexpr int kMostComplaints = 20;
 constexpr int kLongestInterval = 24 * 60 * 60;
+constexpr int kShortestScanMs = 500;
+constexpr int kLongestScanMs = 10000;
 
 #ifndef TW_MACHINE_SETTINGS
 #define TW_MACHINE_SETTINGS "/etc/tintwell17.conf"
@@ -52,6 +54,22 @@ bool Switch(std::string_view text, bool& out) {
     for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower != "on" && lower != "off") return false;
     out = lower == "on";
+    return true;
+}
+
+// Seconds with up to three decimals, as milliseconds.
+bool Milliseconds(std::string_view text, int least, int most, int& out) {
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    std::string_view part = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (part.size() > 3 || (point != std::string_view::npos && part.empty())) return false;
+    int seconds = 0, thousandths = 0;
+    if (!Number(whole, 0, 1000, seconds)) return false;
+    if (!part.empty() && !Number(part, 0, 999, thousandths)) return false;
+    for (size_t i = part.size(); i < 3; ++i) thousandths *= 10;
+    const int ms = seconds * 1000 + thousandths;
+    if (ms < least || ms > most) return false;
+    out = ms;
     return true;
 }
 
@@ -126,6 +144,15 @@ public:
         } else if (key == "print_interval") {
             taken = Number(value, 0, kLongestInterval, m_settings.printIntervalSeconds);
             wanted = "seconds from 0 to 86400";
+        } else if (key == "keyboard") {
+            taken = Switch(value, m_settings.keyboard);
+            wanted = "on or off";
+        } else if (key == "scanning") {
+            taken = Number(value, 0, 2, m_settings.scanning);
+            wanted = "0, 1 or 2";
+        } else if (key == "scan_seconds") {
+            taken = Milliseconds(value, kShortestScanMs, kLongestScanMs, m_settings.scanMs);
+            wanted = "seconds from 0.5 to 10";
         } else {
             Complain(number, "unknown setting \"" + key + "\" = " + quoted + "; ignored");
             return;

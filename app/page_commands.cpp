@@ -5,6 +5,7 @@
 #include "app/page_autosave.h"
 #include "page/load_pages.h"
 #include "page/modal_work.h"
+#include "page/page_changes.h"
 #include "page/page_counter.h"
 #include "page/set_pages.h"
 #include "screen/colour_picker.h"
@@ -52,6 +53,11 @@ LRESULT OnLButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
     SavePageSoon(window);
     RestoreCursorAndFocus(window);
     return 0;
+}
+
+LRESULT OnFillPress(HWND window, LPARAM lParam) {
+    const RecordedPageChange change;
+    return OnLButtonDown(window, WM_LBUTTONDOWN, 0, lParam);
 }
 
 LRESULT OnClear(HWND window) {

@@ -5,6 +5,9 @@
 
 // Fills the region at the client point in lParam with currentColor; 0.
 LRESULT OnLButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// A press at the client point in lParam, recorded as one undo step: what a
+// left click does, and a fill chosen without the mouse too.
+LRESULT OnFillPress(HWND window, LPARAM lParam);
 // Command 1003: the page wiped in a wave; nothing at all on a page that is
 // already blank. 0.
 LRESULT OnClear(HWND window);

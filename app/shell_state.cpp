@@ -13,6 +13,7 @@
 #include "page/load_pages.h"
 #include "page/page_changes.h"
 #include "page/page_counter.h"
+#include "page/page_highlight.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resources.h"
 #include "screen/colour_picker.h"
@@ -32,6 +33,7 @@ void ResetShellState() {
     hbmTopBottomBorder = hbmLeftRightBorder = hbmTitles = nullptr;
     singleInstanceGuard.Release();
     ResetLoadPages();
+    ThePageHighlight().Reset();
     ResetKeptPages();
     ResetMusic();
     ResetPageCounter();

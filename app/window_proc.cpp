@@ -4,6 +4,7 @@
 
 #include "app/grown_up_keys.h"
 #include "app/grown_up_lock.h"
+#include "app/keyboard_colouring.h"
 #include "app/main_window.h"
 #include "app/music_switch.h"
 #include "app/page_autosave.h"
@@ -98,6 +99,7 @@ LRESULT OnPaint(HWND window) {
     if (ScreenState == Coloring) {
         DestroyIntroControls();
         EnableWindow(window, FALSE);
+        ShowHighlightIfWanted(window);
         ComposeColoringScreen(paintDC);
         DrawPrintMessage(paintDC);
         EnableWindow(window, TRUE);
@@ -129,11 +131,13 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     // A chosen colour hands the keys back, as every other command does.
     if (id >= ID_GROUP_FIRST && id < ID_GROUP_FIRST + kGroupCount) {
         SelectGroup(id);
+        OnColourChosen(window);
         SetFocus(window);
         return 0;
     }
     if (id >= ID_SWATCH_FIRST && id < ID_SWATCH_FIRST + kSwatchCount) {
         SelectSwatch(id);
+        OnColourChosen(window);
         SetFocus(window);
         return 0;
     }
@@ -182,6 +186,8 @@ LRESULT OnChar(HWND window, WPARAM character) {
 
 LRESULT OnKeyDown(HWND window, WPARAM key) {
     if (OnGrownUpKeyDown(window, key)) return 0;
+    // With the highlight's keys on, they win over the page keys.
+    if (OnColouringKeyDown(window, key)) return 0;
     if (ScreenState != Coloring) {
         if (key == VK_RETURN || key == VK_SPACE) FlashAndPost(window, ID_OK, false);
     } else if (key == VK_PRIOR || key == VK_UP) {
@@ -258,10 +264,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_MOUSEMOVE:
             if (GetFocus() != window) SetFocus(window);
             return OnMouseMove(window, lParam);
-        case WM_LBUTTONDOWN: {
-            const RecordedPageChange change;
-            return OnLButtonDown(window, message, wParam, lParam);
-        }
+        case WM_LBUTTONDOWN: return OnFillPress(window, lParam);
         default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

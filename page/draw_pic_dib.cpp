@@ -4,13 +4,16 @@
 
 #include "diag/log.h"
 #include "page/load_pages.h"
+#include "page/page_highlight.h"
 #include "platform/ui/ui.h"
 
 int32_t LoadPages::DrawPicDib(HDC dc) {
     if (!m_lpDib) return 0;
     const LONG width = m_bmp.bmiHeader.biWidth;
     const LONG height = m_bmp.bmiHeader.biHeight;
-    const int lines = StretchDIBits(dc, kPageOrigin, kPageOrigin, width, height, 0, 0, width, height, m_lpDib.get(),
+    // The highlight's ring goes over the page here, never into its pixels.
+    const BYTE* pixels = ThePageHighlight().PixelsToDraw(*this);
+    const int lines = StretchDIBits(dc, kPageOrigin, kPageOrigin, width, height, 0, 0, width, height, pixels,
                                     reinterpret_cast<const BITMAPINFO*>(&m_bmp), DIB_RGB_COLORS, SRCCOPY);
     if (lines == 0) {
         LogLastError();

@@ -217,6 +217,8 @@ int32_t LoadPages::LoadPageBytes(std::span<const uint8_t> bytes) {
 }
 
 void LoadPages::InstallPage(PageRead&& page) {
+    static uint64_t installed = 0;
+    m_pageLoad = ++installed;
     m_bmfhead = page.header;
     m_bmp = page.info;
     m_lpDib = std::move(page.pixels);

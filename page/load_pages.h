@@ -83,6 +83,8 @@ public:
 
     // The blank flag, bfReserved1 of the file header: saved with the page.
     uint16_t IsPageBlank() const;
+    // Different for every page installed in this process, 0 before the first.
+    uint64_t PageLoad() const { return m_pageLoad; }
     void MarkPageBlank();
     void MarkPageColored();
 
@@ -105,6 +107,7 @@ private:
     void InstallPage(PageRead&& page);
 
     PageLoadFailure m_loadFailure;
+    uint64_t m_pageLoad = 0;
 };
 
 // The single page image, made on the first call.

@@ -104,6 +104,45 @@ TEST_F(SettingsFiles, ABadLineIsIgnoredWithOneLineNamingFileLineAndValue) {
     EXPECT_EQ(Read({machine, user}).effectsVolume, 20);
 }
 
+TEST_F(SettingsFiles, TheModesWithoutAMouseAndTheScanPace) {
+    struct Case {
+        const char* line;
+        bool keyboard;
+        int scanning;
+        int scanMs;
+        const char* complaint;  // after "<file>:1: ", or null
+    };
+    const Case cases[] = {
+        {"", false, 0, 1500, nullptr},
+        {"keyboard = on", true, 0, 1500, nullptr},
+        {"scanning = 1", false, 1, 1500, nullptr},
+        {"scanning = 2", false, 2, 1500, nullptr},
+        {"scan_seconds = 0.5", false, 0, 500, nullptr},
+        {"scan_seconds = 10", false, 0, 10000, nullptr},
+        {"scan_seconds = 2.25", false, 0, 2250, nullptr},
+        {"keyboard = yes", false, 0, 1500, "keyboard = \"yes\" is not on or off; ignored"},
+        {"scanning = 3", false, 0, 1500, "scanning = \"3\" is not 0, 1 or 2; ignored"},
+        {"scan_seconds = 0.4", false, 0, 1500, "scan_seconds = \"0.4\" is not seconds from 0.5 to 10; ignored"},
+        {"scan_seconds = 10.001", false, 0, 1500, "scan_seconds = \"10.001\" is not seconds from 0.5 to 10; ignored"},
+        {"scan_seconds = 1.", false, 0, 1500, "scan_seconds = \"1.\" is not seconds from 0.5 to 10; ignored"},
+        {"scan_seconds = 1,5", false, 0, 1500, "scan_seconds = \"1,5\" is not seconds from 0.5 to 10; ignored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = Write("user.conf", std::string(c.line) + "\n");
+        const GrownUpSettings read = Read({path});
+        EXPECT_EQ(read.keyboard, c.keyboard);
+        EXPECT_EQ(read.scanning, c.scanning);
+        EXPECT_EQ(read.scanMs, c.scanMs);
+        if (c.complaint) {
+            ASSERT_EQ(m_complaints.size(), 1u);
+            EXPECT_EQ(m_complaints[0], path + ":1: " + c.complaint);
+        } else {
+            EXPECT_TRUE(m_complaints.empty());
+        }
+    }
+}
+
 TEST_F(SettingsFiles, FilesThatCannotServeAreSkippedWithOneLineAtMost) {
     mkdir((m_folder.Path() + "/a-folder").c_str(), 0700);
     const char binary[] = "music_volume = 0\n\0\x01\x02 lock = on";

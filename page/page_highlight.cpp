@@ -1,0 +1,130 @@
+// The ring's pixels, kept beside the page and drawn into a copy of it.
+#include "page/page_highlight.h"
+
+#include <algorithm>
+
+#include "page/changed_tiles.h"
+#include "page/load_pages.h"
+
+namespace {
+
+int32_t Brightness(const RGBQUAD& c) { return 2 * c.rgbRed + 5 * c.rgbGreen + c.rgbBlue; }
+
+}  // namespace
+
+const RegionMap& PageHighlight::Regions(const LoadPages& page) {
+    Sync(page);
+    return m_map;
+}
+
+const RegionMoves& PageHighlight::Moves(const LoadPages& page) {
+    Sync(page);
+    return m_moves;
+}
+
+void PageHighlight::Sync(const LoadPages& page) {
+    if (page.PageLoad() == m_pageLoad) return;
+    m_pageLoad = page.PageLoad();
+    m_map.Build(page.m_lpDib.get(), page.m_bmp.bmiHeader.biWidth, page.m_bmp.bmiHeader.biHeight);
+    m_region = m_map.Largest();
+    m_moves.Build(m_map, m_region);
+    // The page's own lightest and darkest colours, whatever its table holds.
+    m_light = m_dark = 0;
+    for (int i = 1; i < kColourTableSize; ++i) {
+        const int32_t b = Brightness(page.m_bmp.bmiColors[i]);
+        if (b > Brightness(page.m_bmp.bmiColors[m_light])) m_light = static_cast<BYTE>(i);
+        if (b < Brightness(page.m_bmp.bmiColors[m_dark])) m_dark = static_cast<BYTE>(i);
+    }
+    MakeRing(page);
+}
+
+void PageHighlight::MakeRing(const LoadPages& page) {
+    m_ring.clear();
+    const int32_t w = m_map.Width(), h = m_map.Height();
+    auto add = [&](int32_t x, int32_t y, int32_t depth) {
+        const BYTE index = depth <= kLightBand ? m_light : depth <= kLightBand + kColourBand
+                                                              ? static_cast<BYTE>(m_colour)
+                                                              : m_dark;
+        m_ring.push_back(RingPixel{static_cast<uint32_t>((h - 1 - y) * w + x), index});
+    };
+    if (!page.m_lpDib) return;
+    if (m_target == Target::Region && m_region >= 0 && m_region < m_map.Count()) {
+        const RECT& b = m_map.Region(m_region).bounds;
+        for (int32_t y = b.top; y < b.bottom; ++y)
+            for (int32_t x = b.left; x < b.right; ++x) {
+                if (m_map.RegionAt(x, y) != m_region) continue;
+                const int32_t depth = m_map.DepthAt(x, y);
+                if (depth <= kRingDepth) add(x, y, depth);
+            }
+    } else if (m_target == Target::Edge) {
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const int32_t depth = 1 + std::min({x, y, w - 1 - x, h - 1 - y});
+                if (depth <= kRingDepth) add(x, y, depth);
+            }
+    }
+}
+
+void PageHighlight::ShowRegion(HWND window, int32_t region) {
+    const LoadPages& page = GetLoadPages();
+    Sync(page);
+    std::vector<RingPixel> before = std::move(m_ring);
+    m_target = Target::Region;
+    m_region = region;
+    MakeRing(page);
+    Redraw(window, before);
+}
+
+void PageHighlight::ShowEdge(HWND window) {
+    const LoadPages& page = GetLoadPages();
+    Sync(page);
+    std::vector<RingPixel> before = std::move(m_ring);
+    m_target = Target::Edge;
+    MakeRing(page);
+    Redraw(window, before);
+}
+
+void PageHighlight::Hide(HWND window) {
+    std::vector<RingPixel> before = std::move(m_ring);
+    m_ring.clear();
+    m_target = Target::None;
+    Redraw(window, before);
+}
+
+void PageHighlight::SetColour(HWND window, int32_t colour) {
+    if (colour == m_colour) return;
+    m_colour = colour;
+    const LoadPages& page = GetLoadPages();
+    Sync(page);
+    if (m_target == Target::None) return;
+    std::vector<RingPixel> before = m_ring;
+    MakeRing(page);
+    Redraw(window, before);
+}
+
+void PageHighlight::Redraw(HWND window, const std::vector<RingPixel>& before) {
+    LoadPages& page = GetLoadPages();
+    if (!page.m_lpDib || (before.empty() && m_ring.empty())) return;
+    const int32_t w = m_map.Width(), h = m_map.Height();
+    ChangedTiles changed(w, h);
+    for (const std::vector<RingPixel>* ring : {&before, static_cast<const std::vector<RingPixel>*>(&m_ring)})
+        for (const RingPixel& p : *ring)
+            changed.Mark(static_cast<int32_t>(p.offset % w), h - 1 - static_cast<int32_t>(p.offset / w));
+    page.RedrawPicDibParts(window, changed.Take());
+}
+
+const BYTE* PageHighlight::PixelsToDraw(const LoadPages& page) {
+    Sync(page);
+    if (m_ring.empty()) return page.m_lpDib.get();
+    const size_t size = static_cast<size_t>(m_map.Width()) * m_map.Height();
+    m_shown.assign(page.m_lpDib.get(), page.m_lpDib.get() + size);
+    for (const RingPixel& p : m_ring) m_shown[p.offset] = p.index;
+    return m_shown.data();
+}
+
+void PageHighlight::Reset() { *this = PageHighlight{}; }
+
+PageHighlight& ThePageHighlight() {
+    static PageHighlight highlight;
+    return highlight;
+}
