@@ -11,6 +11,7 @@
 #include "page/page_counter.h"
 #include "page/page_highlight.h"
 #include "platform/display/backends/headless/headless_screen.h"
+#include "platform/install/backends/headless/install_backends.h"
 #include "platform/display/sharp_scaler.h"
 #include "platform/ui/screen_area.h"
 #include "platform/ui/window_queries.h"
