@@ -64,7 +64,7 @@ private:
     bool m_ok = true;
 };
 
-std::vector<uint8_t> ReadAndConvert(const std::string& path) {
+std::vector<uint8_t> ReadAndConvert(const std::string& path, bool force) {
     const platform::PictureRead read =
         platform::ReadPicture(path, kPageWidth - 2 * kFrameWidth, kPageHeight - 2 * kFrameWidth);
     Writer out;
@@ -73,7 +73,7 @@ std::vector<uint8_t> ReadAndConvert(const std::string& path) {
     out.Int(read.fileWidth);
     out.Int(read.fileHeight);
     if (read.problem != platform::PictureProblem::None) return out.Take();
-    const LineArt art = MakeLineArt(read.picture);
+    const LineArt art = MakeLineArt(read.picture, force);
     out.Int(static_cast<int>(art.problem));
     const LineArtReport& report = art.report;
     for (int value : {report.regions, report.smallestRegion, report.specksRemoved, report.linesJoined,
@@ -85,9 +85,9 @@ std::vector<uint8_t> ReadAndConvert(const std::string& path) {
 
 }  // namespace
 
-LimitedLineArt ReadLineArtWithinLimits(const std::string& path, const platform::WorkLimits& limits) {
+LimitedLineArt ReadLineArtWithinLimits(const std::string& path, const platform::WorkLimits& limits, bool force) {
     LimitedLineArt result;
-    const platform::WorkResult work = platform::RunWithinLimits(limits, [&path] { return ReadAndConvert(path); });
+    const platform::WorkResult work = platform::RunWithinLimits(limits, [&path, force] { return ReadAndConvert(path, force); });
     result.end = work.end;
     result.limits = work.limits;
     if (work.end != platform::WorkEnd::Done) return result;

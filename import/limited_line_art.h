@@ -19,5 +19,6 @@ struct LimitedLineArt {
     LineArt art;                 // made only when the picture was read
 };
 
-// ReadPicture fitted to the page, then MakeLineArt, within `limits`.
-LimitedLineArt ReadLineArtWithinLimits(const std::string& path, const platform::WorkLimits& limits = kPictureLimits);
+// ReadPicture fitted to the page, then MakeLineArt (with `force` as it takes it), within `limits`.
+LimitedLineArt ReadLineArtWithinLimits(const std::string& path, const platform::WorkLimits& limits = kPictureLimits,
+                                       bool force = false);

@@ -41,18 +41,84 @@ int Percentile(const std::array<int64_t, 256>& histogram, int64_t total, double 
     return 255;
 }
 
-// The grey below which a pixel is ink. Paper is the commonest grey, as line
-// art is mostly paper, and its noise is measured by the median distance from
-// it; the threshold lies halfway to the ink but clear of the noise, so that a
-// greyish scan's paper stays paper.
-int InkThreshold(const std::array<int64_t, 256>& histogram, int64_t total, int paper, int darkest) {
+// The grey below which a pixel is ink wherever it is: halfway to the ink but
+// clear of the paper's noise, so that a greyish scan's paper stays paper.
+// Paper is the commonest grey, as line art is mostly paper, and its noise is
+// measured by the median distance from it.
+struct Thresholds {
+    int dark;      // darker than this is ink anywhere
+    int contrast;  // this much darker than the paper around it is ink too
+};
+
+Thresholds InkThresholds(const std::array<int64_t, 256>& histogram, int64_t total, int paper, int darkest) {
     std::array<int64_t, 256> distances{};
     for (int grey = 0; grey < 256; ++grey) distances[std::abs(grey - paper)] += histogram[grey];
     const double noise = 1.4826 * Percentile(distances, total, 0.5);  // the spread of a normal noise
+    const double range = paper - darkest;
     const double halfway = (paper + darkest) / 2.0;
     const double clearOfNoise = paper - 4 * noise;
-    const double lowest = darkest + (paper - darkest) / 4.0;  // faint lines on noisy paper still count
-    return static_cast<int>(std::lround(std::max(lowest, std::min(halfway, clearOfNoise))));
+    const double lowest = darkest + range / 4;  // faint lines on noisy paper still count
+    // A grey or coloured line is far lighter than the black ones, yet well
+    // clear of the paper beside it; texture and JPEG noise are not.
+    const double contrast = std::min(0.75 * range, std::max(5 * noise, 0.2 * range));
+    return {static_cast<int>(std::lround(std::max(lowest, std::min(halfway, clearOfNoise)))),
+            static_cast<int>(std::lround(contrast))};
+}
+
+// The paper's grey around every pixel: the light end of each small block,
+// the lightest of the blocks near it, blended between block centres. A line
+// is narrower than the blocks round it, so the paper shows there.
+std::vector<uint8_t> PaperAround(const std::vector<uint8_t>& greys, int width, int height) {
+    const int block = std::max(4, std::max(width, height) / 48);
+    const int columns = (width + block - 1) / block, rows = (height + block - 1) / block;
+    std::vector<int> light(static_cast<size_t>(columns) * rows);
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns; ++bx) {
+            std::array<int, 256> histogram{};
+            int count = 0;
+            for (int y = by * block; y < std::min(height, (by + 1) * block); ++y)
+                for (int x = bx * block; x < std::min(width, (bx + 1) * block); ++x, ++count)
+                    ++histogram[greys[static_cast<size_t>(y) * width + x]];
+            int seen = 0, grey = 255;
+            while (grey > 0 && (seen += histogram[grey]) < count / 10) --grey;
+            light[by * columns + bx] = grey;
+        }
+    std::vector<int> near(light.size());
+    constexpr int kReach = 2;
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns; ++bx) {
+            int lightest = 0;
+            for (int y = std::max(0, by - kReach); y <= std::min(rows - 1, by + kReach); ++y)
+                for (int x = std::max(0, bx - kReach); x <= std::min(columns - 1, bx + kReach); ++x)
+                    lightest = std::max(lightest, light[y * columns + x]);
+            near[by * columns + bx] = lightest;
+        }
+    std::vector<uint8_t> paper(greys.size());
+    for (int y = 0; y < height; ++y) {
+        const double fy = std::clamp((y + 0.5) / block - 0.5, 0.0, rows - 1.0);
+        const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, rows - 1);
+        for (int x = 0; x < width; ++x) {
+            const double fx = std::clamp((x + 0.5) / block - 0.5, 0.0, columns - 1.0);
+            const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, columns - 1);
+            const double top = near[y0 * columns + x0] * (1 - (fx - x0)) + near[y0 * columns + x1] * (fx - x0);
+            const double bottom = near[y1 * columns + x0] * (1 - (fx - x0)) + near[y1 * columns + x1] * (fx - x0);
+            paper[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(std::lround(top + (bottom - top) * (fy - y0)));
+        }
+    }
+    return paper;
+}
+
+// The greys turned in place into levels under kInkLevel where there is ink,
+// by either rule, so that placing can blend and compare them as greys.
+constexpr int kInkLevel = 128;
+
+void ToInkLevels(std::vector<uint8_t>& greys, int width, int height, const Thresholds& thresholds) {
+    const std::vector<uint8_t> paper = PaperAround(greys, width, height);
+    for (size_t i = 0; i < greys.size(); ++i) {
+        const int grey = greys[i];
+        const int below = std::min(grey - thresholds.dark, grey - (paper[i] - thresholds.contrast));
+        greys[i] = static_cast<uint8_t>(std::clamp(kInkLevel + below, 0, 255));
+    }
 }
 
 struct Placement {
@@ -60,9 +126,10 @@ struct Placement {
     double scale;  // page pixels per picture pixel
 };
 
-Placement Fit(int width, int height) {
-    const int boxWidth = kWidth - 2 * kFrameWidth;
-    const int boxHeight = kHeight - 2 * kFrameWidth;
+// Inside the frame and `inset` pixels more on every side.
+Placement Fit(int width, int height, int inset) {
+    const int boxWidth = kWidth - 2 * (kFrameWidth + inset);
+    const int boxHeight = kHeight - 2 * (kFrameWidth + inset);
     const double scale = std::min(static_cast<double>(boxWidth) / width, static_cast<double>(boxHeight) / height);
     const int fittedWidth = std::clamp(static_cast<int>(std::lround(width * scale)), 1, boxWidth);
     const int fittedHeight = std::clamp(static_cast<int>(std::lround(height * scale)), 1, boxHeight);
@@ -156,30 +223,33 @@ int ReplaceSmallParts(Mask& mask, uint8_t value, bool eightNeighbours, uint8_t t
     return small;
 }
 
-// One step of a 3 x 3 square: `grow` inks every pixel next to ink, else
-// only pixels whose whole square is ink stay. Off the page counts as ink
-// when shrinking, so that the edge does not eat into lines.
-Mask Square(const Mask& mask, bool grow) {
-    Mask out(kPixels, 0);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            bool any = false, all = true;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    const bool inked =
-                        nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight ? !grow : mask[ny * kWidth + nx];
-                    any = any || inked;
-                    all = all && inked;
-                }
-            out[y * kWidth + x] = grow ? any : all;
+// One step of a square reaching `radius` pixels each way: `grow` inks every
+// pixel with ink in its square, else only pixels whose whole square is ink
+// stay. Off the page counts as ink when shrinking, so that the edge does not
+// eat into lines. Done a row and then a column at a time, as a square is.
+Mask Square(const Mask& mask, bool grow, int radius) {
+    auto pass = [grow, radius](const Mask& in, int step, int count, int lines, int lineStep) {
+        Mask out(kPixels, 0);
+        for (int line = 0; line < lines; ++line) {
+            const int first = line * lineStep;
+            // How many inked pixels in the window; off the page as said above.
+            int inked = 0;
+            auto at = [&](int i) { return i < 0 || i >= count ? !grow : in[first + i * step] != 0; };
+            for (int i = -radius; i <= radius; ++i) inked += at(i);
+            for (int i = 0; i < count; ++i) {
+                out[first + i * step] = grow ? inked > 0 : inked == 2 * radius + 1;
+                inked += at(i + radius + 1) - at(i - radius);
+            }
         }
-    return out;
+        return out;
+    };
+    return pass(pass(mask, 1, kWidth, kHeight, kWidth), kWidth, kHeight, kWidth, 1);
 }
 
-// A closing by one pixel all round bridges every gap of up to 2 pixels.
-int CloseGaps(Mask& ink) {
-    const Mask closed = Square(Square(ink, true), false);
+// A closing by `radius` pixels all round bridges every gap of up to twice
+// that; how many places it bridged.
+int CloseGaps(Mask& ink, int radius) {
+    const Mask closed = Square(Square(ink, true, radius), false, radius);
     Mask added(kPixels, 0);
     for (int i = 0; i < kPixels; ++i) added[i] = closed[i] && !ink[i];
     ink = closed;
@@ -229,11 +299,127 @@ void DrawFrame(Mask& ink) {
                 ink[y * kWidth + x] = 1;
 }
 
+// Where the picture goes on the page, as ink.
+Mask Place(const std::vector<uint8_t>& levels, int width, int height, const Placement& at) {
+    Mask ink(kPixels, 0);
+    if (at.scale >= 1) {
+        PlaceEnlarged(levels, width, height, kInkLevel, at, ink);
+    } else {
+        PlaceShrunk(levels, width, height, kInkLevel, at, ink);
+    }
+    return ink;
+}
+
+struct Box {
+    int left, top, right, bottom;  // right and bottom just outside
+};
+
+// The box round the ink; empty (right 0) when there is none.
+Box InkBox(const Mask& ink) {
+    Box box{kWidth, kHeight, 0, 0};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (ink[y * kWidth + x]) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x + 1);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y + 1);
+            }
+    return box;
+}
+
+// The part of the picture whose pixels were placed in a box of the page, as
+// the placing maps them: shrunk, picture pixel s lands on page pixel
+// floor(s scale); enlarged, page pixel p is ink from the picture pixel
+// nearest (p + 0.5) / scale - 0.5. `origin` is where the placed part starts.
+Box PictureBox(const Box& onPage, const Placement& at, const Box& origin) {
+    const double s = at.scale;
+    auto shrunk = [s](int page) { return static_cast<int>(std::ceil(page / s - 1e-9)); };
+    auto enlarged = [s](double page) { return (page + 0.5) / s - 0.5; };
+    const int x0 = onPage.left - at.left, x1 = onPage.right - at.left;
+    const int y0 = onPage.top - at.top, y1 = onPage.bottom - at.top;
+    Box box = s < 1 ? Box{shrunk(x0), shrunk(y0), shrunk(x1), shrunk(y1)}
+                    : Box{static_cast<int>(std::lround(enlarged(x0))), static_cast<int>(std::lround(enlarged(y0))),
+                          static_cast<int>(std::lround(enlarged(x1 - 1))) + 1,
+                          static_cast<int>(std::lround(enlarged(y1 - 1))) + 1};
+    const int width = origin.right - origin.left, height = origin.bottom - origin.top;
+    return {origin.left + std::clamp(box.left, 0, width - 1), origin.top + std::clamp(box.top, 0, height - 1),
+            origin.left + std::clamp(box.right, 1, width), origin.top + std::clamp(box.bottom, 1, height)};
+}
+
+// The box made smaller while a side of it holds no ink: the mapping back
+// from the page is a pixel out where an edge fell between two.
+Box TrimToInk(const std::vector<uint8_t>& levels, int width, Box box) {
+    auto inkIn = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (levels[static_cast<size_t>(y) * width + x] < kInkLevel) return true;
+        return false;
+    };
+    while (box.bottom - box.top > 1 && !inkIn(box.left, box.top, box.right, box.top + 1)) ++box.top;
+    while (box.bottom - box.top > 1 && !inkIn(box.left, box.bottom - 1, box.right, box.bottom)) --box.bottom;
+    while (box.right - box.left > 1 && !inkIn(box.left, box.top, box.left + 1, box.bottom)) ++box.left;
+    while (box.right - box.left > 1 && !inkIn(box.right - 1, box.top, box.right, box.bottom)) --box.right;
+    return box;
+}
+
+std::vector<uint8_t> Crop(const std::vector<uint8_t>& levels, int width, const Box& box) {
+    const int cropWidth = box.right - box.left;
+    std::vector<uint8_t> crop(static_cast<size_t>(cropWidth) * (box.bottom - box.top));
+    for (int y = box.top; y < box.bottom; ++y)
+        std::copy_n(&levels[static_cast<size_t>(y) * width + box.left], cropWidth,
+                    &crop[static_cast<size_t>(y - box.top) * cropWidth]);
+    return crop;
+}
+
+// The share of the ink inside the frame that lies within `reach` pixels of
+// paper (chamfer distances, 3 a step across and 4 a diagonal one).
+double LineShare(const Mask& ink, double reach) {
+    constexpr int kFar = 1 << 20;
+    std::vector<int> distance(kPixels);
+    for (int i = 0; i < kPixels; ++i) distance[i] = ink[i] ? kFar : 0;
+    auto relax = [&](int at, int x, int y, int dx, int dy, int step) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < kWidth && ny < kHeight)
+            distance[at] = std::min(distance[at], distance[ny * kWidth + nx] + step);
+    };
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const int at = y * kWidth + x;
+            relax(at, x, y, -1, 0, 3), relax(at, x, y, 0, -1, 3), relax(at, x, y, -1, -1, 4), relax(at, x, y, 1, -1, 4);
+        }
+    for (int y = kHeight - 1; y >= 0; --y)
+        for (int x = kWidth - 1; x >= 0; --x) {
+            const int at = y * kWidth + x;
+            relax(at, x, y, 1, 0, 3), relax(at, x, y, 0, 1, 3), relax(at, x, y, 1, 1, 4), relax(at, x, y, -1, 1, 4);
+        }
+    int64_t inked = 0, nearPaper = 0;
+    for (int y = kFrameWidth; y < kHeight - kFrameWidth; ++y)
+        for (int x = kFrameWidth; x < kWidth - kFrameWidth; ++x) {
+            const int d = distance[y * kWidth + x];
+            if (d == 0) continue;
+            ++inked;
+            nearPaper += d <= reach * 3;
+        }
+    return inked == 0 ? 1.0 : static_cast<double>(nearPaper) / inked;
+}
+
+double InkShare(const Mask& ink) {
+    int64_t inked = 0;
+    for (int y = kFrameWidth; y < kHeight - kFrameWidth; ++y)
+        for (int x = kFrameWidth; x < kWidth - kFrameWidth; ++x) inked += ink[y * kWidth + x];
+    return static_cast<double>(inked) / ((kWidth - 2 * kFrameWidth) * (kHeight - 2 * kFrameWidth));
+}
+
+// Line art is lines on paper: few greys between the two, and ink that
+// lies in strokes, not in wide patches covering much of the page.
+bool LooksLikeLineArt(const LineArtJudgement& judged) {
+    return judged.midTones <= 0.25 && judged.inkShare <= 0.5 && (judged.lineShare >= 0.3 || judged.inkShare <= 0.08);
+}
+
 }  // namespace
 
-LineArt MakeLineArt(const platform::RgbaPicture& picture) {
+LineArt MakeLineArt(const platform::RgbaPicture& picture, bool force) {
     LineArt art;
-    const std::vector<uint8_t> greys = Greys(picture);
+    std::vector<uint8_t> greys = Greys(picture);
     std::array<int64_t, 256> histogram{};
     for (uint8_t grey : greys) ++histogram[grey];
     const int64_t total = static_cast<int64_t>(greys.size());
@@ -249,23 +435,44 @@ LineArt MakeLineArt(const platform::RgbaPicture& picture) {
         art.problem = paper >= 128 ? LineArtProblem::NoLines : LineArtProblem::AllDark;
         return art;
     }
-    const int threshold = InkThreshold(histogram, total, paper, darkest);
+    LineArtJudgement& judged = art.judgement;
+    int64_t middle = 0;
+    for (int grey = darkest + (paper - darkest) / 4 + 1; grey < paper - (paper - darkest) / 4; ++grey)
+        middle += histogram[grey];
+    judged.midTones = static_cast<double>(middle) / total;
+    ToInkLevels(greys, picture.width, picture.height, InkThresholds(histogram, total, paper, darkest));
 
-    Mask ink(kPixels, 0);
-    const Placement at = Fit(picture.width, picture.height);
-    if (at.scale >= 1) {
-        PlaceEnlarged(greys, picture.width, picture.height, threshold, at, ink);
-    } else {
-        PlaceShrunk(greys, picture.width, picture.height, threshold, at, ink);
+    // Placed once as a whole to find the drawing without its specks, then
+    // the drawing alone, fitted; placed larger, its box is known closer, so
+    // once more from there.
+    Box part{0, 0, picture.width, picture.height};
+    Placement at = Fit(picture.width, picture.height, 0);
+    Mask ink = Place(greys, picture.width, picture.height, at);
+    for (int pass = 0; pass < 3; ++pass) {
+        ReplaceSmallParts(ink, 1, true, 0);
+        const Box drawn = InkBox(ink);
+        if (drawn.right == 0) break;
+        part = TrimToInk(greys, picture.width, PictureBox(drawn, at, part));
+        const int partWidth = part.right - part.left, partHeight = part.bottom - part.top;
+        at = Fit(partWidth, partHeight, kDrawingMargin);
+        ink = Place(Crop(greys, picture.width, part), partWidth, partHeight, at);
     }
-
     LineArtReport& report = art.report;
     report.specksRemoved = ReplaceSmallParts(ink, 1, true, 0);
     if (std::find(ink.begin(), ink.end(), 1) == ink.end()) {
         art.problem = LineArtProblem::NoLines;
         return art;
     }
-    report.linesJoined = CloseGaps(ink);
+    // Gaps of up to 2 pixels are closed, counted in the picture's own pixels
+    // where it is enlarged, since its drawer's pen made them at that size.
+    report.linesJoined = CloseGaps(ink, std::max(1, static_cast<int>(std::lround(at.scale))));
+    judged.inkShare = InkShare(ink);
+    // A stroke of the picture is as wide on the page as the enlargement makes it.
+    judged.lineShare = LineShare(ink, std::max(3.0, 3 * at.scale));
+    if (!force && !LooksLikeLineArt(judged)) {
+        art.problem = LineArtProblem::Photo;
+        return art;
+    }
     DrawFrame(ink);
     // Thickening can cut off a sliver of paper, and inking a sliver can leave
     // a thin line, so both go on until neither changes anything.
@@ -284,6 +491,10 @@ LineArt MakeLineArt(const platform::RgbaPicture& picture) {
     }
     report.regions = static_cast<int>(regions.sizes.size());
     report.smallestRegion = *std::min_element(regions.sizes.begin(), regions.sizes.end());
+    if (!force && report.regions < kFewestRegions) {
+        art.problem = LineArtProblem::FewRegions;
+        return art;
+    }
     art.indices.resize(kPixels);
     for (int i = 0; i < kPixels; ++i) art.indices[i] = ink[i] ? kOutlineIndex : kBlankIndex;
     return art;

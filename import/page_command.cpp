@@ -1,17 +1,22 @@
 // Reads the page command's arguments, runs the import or the restore, and says in plain words what happened.
 #include "import/page_command.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "import/limited_line_art.h"
+#include "import/page_backups.h"
 #include "import/page_slot.h"
+#include "import/picture_title.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
 #include "page/page_titles.h"
 #include "platform/image/image.h"
+#include "platform/kernel/folder_listing.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/native_path.h"
 
@@ -21,11 +26,16 @@ constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kWrongUse = 2;
 constexpr const char* kUsage =
-    "use tintwell17 --import PICTURE --page N, or tintwell17 --restore --page N (N is 1 to 6)";
+    "use tintwell17 --import PICTURE... --page N [--title T] [--force], or tintwell17 --restore --page N "
+    "[--previous] (N is 1 to 6)";
 
 struct Command {
-    std::optional<std::string> picture;  // --import
+    bool import = false;
+    std::vector<std::string> pictures;  // --import A B C, or a folder
     bool restore = false;
+    bool previous = false;
+    bool force = false;
+    std::optional<std::string> title;
     std::optional<std::string> page;  // as typed
 };
 
@@ -42,20 +52,37 @@ bool TakeValue(const char* name, int argc, char** argv, int& i, std::optional<st
     return true;
 }
 
+bool IsOption(const char* arg) { return std::strncmp(arg, "--", 2) == 0; }
+
 // Empty when the command line is sound; else what is wrong with it.
 std::string Parse(int argc, char** argv, Command& command) {
+    std::optional<std::string> picture;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--restore") == 0) {
             command.restore = true;
-        } else if (!TakeValue("--import", argc, argv, i, command.picture) &&
-                   !TakeValue("--page", argc, argv, i, command.page)) {
+        } else if (std::strcmp(argv[i], "--previous") == 0) {
+            command.previous = true;
+        } else if (std::strcmp(argv[i], "--force") == 0) {
+            command.force = true;
+        } else if (TakeValue("--import", argc, argv, i, picture)) {
+            command.import = true;
+            if (!picture->empty()) command.pictures.push_back(*picture);
+            // The pictures that follow, as a shell's wildcard gives them.
+            while (i + 1 < argc && !IsOption(argv[i + 1])) command.pictures.push_back(argv[++i]);
+        } else if (!TakeValue("--page", argc, argv, i, command.page) &&
+                   !TakeValue("--title", argc, argv, i, command.title)) {
             return std::string("\"") + argv[i] + "\" is not something tintwell17 understands: " + kUsage;
         }
     }
-    if (command.restore == command.picture.has_value())
-        return std::string("say either --import or --restore: ") + kUsage;
-    if (command.picture && command.picture->empty())
+    if (command.restore == command.import) return std::string("say either --import or --restore: ") + kUsage;
+    if (command.import && command.pictures.empty())
         return std::string("--import needs the picture's file name: ") + kUsage;
+    if (command.previous && !command.restore) return std::string("--previous goes with --restore: ") + kUsage;
+    if ((command.force || command.title) && !command.import)
+        return std::string(command.force ? "--force" : "--title") + " goes with --import: " + kUsage;
+    if (command.title && !IsFitTitle(*command.title))
+        return "a title is one line of up to " + std::to_string(kLongestTitle) +
+               " letters, with no / or \\ and not starting with a dot or a space";
     if (!command.page || command.page->empty()) return std::string("say which page with --page N: ") + kUsage;
     return {};
 }
@@ -116,9 +143,9 @@ std::string SlotSentence(int number, const char* pagePath, const SlotResult& res
     return {};
 }
 
-void ReportBackup(FILE* out, const char* pagePath, const SlotResult& result) {
-    if (result.backedUp)
-        std::fprintf(out, "The page it replaced is kept as %s.\n", Where(BackupPagePath(pagePath).c_str()).c_str());
+void ReportBackup(FILE* out, const SlotResult& result) {
+    if (!result.backup.empty())
+        std::fprintf(out, "The page it replaced is kept as %s.\n", Where(result.backup.c_str()).c_str());
     std::fprintf(out, "If Tintwell 17 is running, the new page shows when the child next turns to it.\n");
 }
 
@@ -152,50 +179,152 @@ std::string LimitSentence(const std::string& path, const LimitedLineArt& limited
            ": it is too large or too complicated; make it smaller, or save it as a PNG first.";
 }
 
-int Import(const std::string& picturePath, int number, FILE* out, FILE* err) {
-    const LimitedLineArt limited = ReadLineArtWithinLimits(picturePath);
+// Why a picture is not made into a page, or empty when it is.
+std::string ArtSentence(const std::string& path, const LineArt& art) {
+    constexpr const char* kAnyway = " (--force imports it anyway)";
+    switch (art.problem) {
+        case LineArtProblem::NoLines: return path + " has no lines to colour: it is blank or too faint.";
+        case LineArtProblem::AllDark:
+            return path + " is dark all over: a colouring page needs dark lines on light paper.";
+        case LineArtProblem::Photo:
+            return path + " looks like a photo or a painting: a page needs a line drawing, dark outlines on white, "
+                          "such as a colouring picture or a drawing traced over in black pen" + kAnyway + ".";
+        case LineArtProblem::FewRegions:
+            return path + " gives only " + std::to_string(art.report.regions) +
+                   (art.report.regions == 1 ? " region" : " regions") +
+                   " to colour: a page needs a drawing whose outlines close round shapes to fill" + kAnyway + ".";
+        case LineArtProblem::None: break;
+    }
+    return {};
+}
+
+struct Import {
+    std::string picture;
+    int number;
+    std::string title;  // the page's own title; empty for the slot's
+};
+
+// One picture onto one page. With `oneLine` the report is a single line, as for each of several pictures.
+int ImportOne(const Import& import, bool force, bool oneLine, FILE* out, FILE* err) {
+    const std::string& picturePath = import.picture;
+    const LimitedLineArt limited = ReadLineArtWithinLimits(picturePath, kPictureLimits, force);
     if (limited.end != platform::WorkEnd::Done) return Refuse(err, LimitSentence(picturePath, limited));
     const platform::PictureRead& read = limited.read;
     if (read.problem != platform::PictureProblem::None) return Refuse(err, PictureSentence(picturePath, read));
     const LineArt& art = limited.art;
-    if (art.problem == LineArtProblem::NoLines)
-        return Refuse(err, picturePath + " has no lines to colour: it is blank or too faint.");
-    if (art.problem == LineArtProblem::AllDark)
-        return Refuse(err, picturePath + " is dark all over: a colouring page needs dark lines on light paper.");
+    if (art.problem != LineArtProblem::None) return Refuse(err, ArtSentence(picturePath, art));
 
-    const char* pagePath = pageFileNames[number];
-    const SlotResult result = ReplacePageFile(pagePath, BlankPageFileBytes(art.indices));
-    if (result.problem != SlotProblem::None) return Refuse(err, SlotSentence(number, pagePath, result));
+    const char* pagePath = pageFileNames[import.number];
+    const SlotResult result = ReplacePageFile(pagePath, BlankPageFileBytes(art.indices), import.title);
+    if (result.problem != SlotProblem::None) return Refuse(err, SlotSentence(import.number, pagePath, result));
     const LineArtReport& report = art.report;
-    std::fprintf(out, "Page %d (\"%s\") is now a colouring page of %s.\n", number + 1, PageTitleName(number),
+    const std::string title = PageTitle(import.number);
+    if (oneLine) {
+        const std::string kept =
+            result.backup.empty() ? "" : "; the page it replaced is kept as " + Where(result.backup.c_str());
+        std::fprintf(out, "Page %d (\"%s\") is now a colouring page of %s: %d regions to colour, mended: %s%s.\n",
+                     import.number + 1, title.c_str(), picturePath.c_str(), report.regions, Mended(report).c_str(),
+                     kept.c_str());
+        return kDone;
+    }
+    std::fprintf(out, "Page %d (\"%s\") is now a colouring page of %s.\n", import.number + 1, title.c_str(),
                  picturePath.c_str());
     std::fprintf(out, "Regions to colour: %d; the smallest has %d pixels.\n", report.regions, report.smallestRegion);
     std::fprintf(out, "Mended: %s.\n", Mended(report).c_str());
-    ReportBackup(out, pagePath, result);
+    ReportBackup(out, result);
     return kDone;
 }
 
-int Restore(int number, FILE* out, FILE* err) {
-    const char* dataFolder = std::getenv("TINTWELL17_DATA_DIR");
-    if (!dataFolder || !*dataFolder)
-        return Refuse(err,
-                      "the pages that came with Tintwell 17 are not known here: use the tintwell17 command, which "
-                      "knows where they are.");
+bool IsPictureName(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    std::string ending = name.substr(dot + 1);
+    for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == "png" || ending == "jpg" || ending == "jpeg" || ending == "svg";
+}
+
+// The pictures named, a folder standing for the pictures in it in name order.
+std::vector<std::string> PicturesOf(const std::vector<std::string>& named) {
+    std::vector<std::string> pictures;
+    for (const std::string& path : named) {
+        if (!platform::IsFolder(path)) {
+            pictures.push_back(path);
+            continue;
+        }
+        const std::string folder = path.size() > 1 && path.back() == '/' ? path.substr(0, path.size() - 1) : path;
+        for (const std::string& name : platform::NamesIn(folder))
+            if (IsPictureName(name) && !platform::IsFolder(folder + "/" + name)) pictures.push_back(folder + "/" + name);
+    }
+    return pictures;
+}
+
+int ImportAll(const Command& command, int first, FILE* out, FILE* err) {
+    std::vector<std::string> pictures = PicturesOf(command.pictures);
+    if (pictures.empty()) return Refuse(err, command.pictures.front() + " holds no PNG, JPEG or SVG pictures.");
+    if (command.title && pictures.size() > 1)
+        return Refuse(err, "--title names one picture's page: import several pictures without it, and each page "
+                           "is named after its picture.");
+    const size_t room = static_cast<size_t>(kPageCount - first);
+    std::vector<std::string> leftOut;
+    if (pictures.size() > room) {
+        leftOut.assign(pictures.begin() + static_cast<long>(room), pictures.end());
+        pictures.resize(room);
+    }
+    int code = kDone;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Import import{pictures[i], first + static_cast<int>(i),
+                            command.title.value_or(TitleFromFileName(pictures[i]))};
+        code = std::max(code, ImportOne(import, command.force, pictures.size() > 1, out, err));
+    }
+    if (!leftOut.empty()) {
+        std::string names;
+        for (const std::string& name : leftOut) names += (names.empty() ? "" : ", ") + name;
+        code = std::max(code, Refuse(err, "there is no page after page " + std::to_string(kPageCount) + " for " +
+                                              names + ": import it onto a page you choose with --page."));
+    }
+    return code;
+}
+
+// The page that came with the program, or with --previous the page that the last import or restore replaced,
+// back in its place, the page there now kept like any other.
+int Restore(int number, bool previous, FILE* out, FILE* err) {
     const char* pagePath = pageFileNames[number];
-    const std::string name = std::strrchr(pagePath, '\\') + 1;
-    const std::string shipped = std::string(dataFolder) + "/SaveTW17/" + name;
+    std::string source;
+    std::string title;
+    if (previous) {
+        const std::vector<std::string> backups = BackupPaths(pagePath);
+        if (backups.empty())
+            return Refuse(err, "page " + std::to_string(number + 1) +
+                                   " has no earlier version kept: no import or restore has replaced it here.");
+        source = backups.back();
+        title = OwnTitle(source.c_str()).value_or("");
+    } else {
+        const char* dataFolder = std::getenv("TINTWELL17_DATA_DIR");
+        if (!dataFolder || !*dataFolder)
+            return Refuse(err,
+                          "the pages that came with Tintwell 17 are not known here: use the tintwell17 command, "
+                          "which knows where they are.");
+        source = std::string(dataFolder) + "/SaveTW17/" + (std::strrchr(pagePath, '\\') + 1);
+    }
     LoadPages check;
     check.InitPalette();
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!check.LoadCOL(shipped.c_str()) || !ReadPageFileBytes(shipped.c_str(), bytes, why))
-        return Refuse(err, "the page that came with Tintwell 17, " + shipped + ", is missing or damaged.");
+    if (!check.LoadCOL(source.c_str()) || !ReadPageFileBytes(source.c_str(), bytes, why))
+        return Refuse(err, (previous ? "the earlier page " + Where(source.c_str())
+                                     : "the page that came with Tintwell 17, " + source + ",") +
+                               " is missing or damaged.");
 
-    const SlotResult result = ReplacePageFile(pagePath, bytes);
+    const SlotResult result = ReplacePageFile(pagePath, bytes, title);
     if (result.problem != SlotProblem::None) return Refuse(err, SlotSentence(number, pagePath, result));
-    std::fprintf(out, "Page %d (\"%s\") is the page that came with Tintwell 17 again.\n", number + 1,
-                 PageTitleName(number));
-    ReportBackup(out, pagePath, result);
+    if (previous) {
+        std::fprintf(out, "Page %d (\"%s\") is as it was before, from %s.\n", number + 1, PageTitle(number).c_str(),
+                     Where(source.c_str()).c_str());
+    } else {
+        std::fprintf(out, "Page %d (\"%s\") is the page that came with Tintwell 17 again.\n", number + 1,
+                     PageTitle(number).c_str());
+    }
+    ReportBackup(out, result);
     return kDone;
 }
 
@@ -223,5 +352,5 @@ int RunPageCommand(int argc, char** argv, FILE* out, FILE* err) {
             command.page->c_str(), kPageCount);
         return kWrongUse;
     }
-    return command.picture ? Import(*command.picture, number, out, err) : Restore(number, out, err);
+    return command.import ? ImportAll(command, number, out, err) : Restore(number, command.previous, out, err);
 }

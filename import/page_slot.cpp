@@ -3,9 +3,13 @@
 #include "import/page_slot.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "diag/error_text.h"
+#include "import/page_backups.h"
 #include "page/load_pages.h"
+#include "page/page_titles.h"
 #include "page/palette.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/shown_file.h"
@@ -44,6 +48,33 @@ bool Rename(const std::string& from, const std::string& to, std::string& why) {
     why = ErrorText(GetLastError());
     DeleteFileA(from.c_str());
     return false;
+}
+
+std::vector<uint8_t> TitleBytes(const std::string& title) {
+    std::vector<uint8_t> bytes(title.begin(), title.end());
+    bytes.push_back('\n');
+    return bytes;
+}
+
+// The old page, and its own title, become the next numbered backup. The
+// move never replaces a file, so a number another command took meanwhile
+// is passed over, not written over.
+bool KeepBackup(const char* pagePath, const std::vector<uint8_t>& old, std::string& kept, std::string& why) {
+    const std::string unfinished = std::string(pagePath) + ".bak.tmp";
+    if (!WriteNewFile(unfinished, old, why)) return false;
+    bool moved = false;
+    for (int tries = 0; tries < 100 && !moved; ++tries) {
+        kept = NextBackupPath(pagePath);
+        moved = MoveFileExA(unfinished.c_str(), kept.c_str(), MOVEFILE_WRITE_THROUGH);
+        if (!moved && GetLastError() != ERROR_ALREADY_EXISTS) break;
+    }
+    if (!moved) {
+        why = ErrorText(GetLastError());
+        DeleteFileA(unfinished.c_str());
+        return false;
+    }
+    const std::optional<std::string> title = OwnTitle(pagePath);
+    return !title || WriteNewFile(OwnTitlePath(kept.c_str()), TitleBytes(*title), why);
 }
 
 // The rename would replace a page file even where the file itself may not
@@ -107,9 +138,7 @@ std::vector<uint8_t> BlankPageFileBytes(const std::vector<uint8_t>& indices) {
     return bytes;
 }
 
-std::string BackupPagePath(const char* pagePath) { return std::string(pagePath) + ".bak"; }
-
-SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& bytes) {
+SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& bytes, const std::string& title) {
     SlotResult result;
     platform::ReplaceLock lock;
     if (!lock.Take(pagePath)) {
@@ -130,20 +159,36 @@ SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& byt
         return result;
     }
 
-    std::vector<uint8_t> old;
-    if (ReadPageFileBytes(pagePath, old, result.why)) {
-        const std::string backup = BackupPagePath(pagePath);
-        const std::string unfinished = backup + ".tmp";
-        if (!WriteNewFile(unfinished, old, result.why) || !Rename(unfinished, backup, result.why)) {
-            DeleteFileA(staged.c_str());
-            return result;
-        }
-        result.backedUp = true;
-    } else if (!result.why.empty()) {
+    const std::string titlePath = OwnTitlePath(pagePath);
+    const std::string stagedTitle = titlePath + ".new";
+    if (!title.empty() && !WriteNewFile(stagedTitle, TitleBytes(title), result.why)) {
         DeleteFileA(staged.c_str());
         return result;
     }
-    if (!Rename(staged, pagePath, result.why)) return result;
+    auto dropStaged = [&] {
+        DeleteFileA(staged.c_str());
+        DeleteFileA(stagedTitle.c_str());
+    };
+
+    std::vector<uint8_t> old;
+    std::string kept;
+    if (ReadPageFileBytes(pagePath, old, result.why)) {
+        if (!KeepBackup(pagePath, old, kept, result.why)) {
+            dropStaged();
+            return result;
+        }
+        result.backup = kept;
+    } else if (!result.why.empty()) {
+        dropStaged();
+        return result;
+    }
+    if (!Rename(staged, pagePath, result.why)) {
+        DeleteFileA(stagedTitle.c_str());
+        return result;
+    }
+    // The page is in place; a title that did not follow leaves the slot's own.
+    if (title.empty() || !Rename(stagedTitle, titlePath, result.why)) DeleteFileA(titlePath.c_str());
+    DropOldBackups(pagePath);
     result.problem = SlotProblem::None;
     return result;
 }

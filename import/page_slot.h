@@ -1,5 +1,5 @@
 // Puts a new page file in the place of one of the six pages, whole or not at all, keeping the page it
-// replaces beside it.
+// replaces as a numbered backup beside it.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,6 @@ std::vector<uint8_t> BlankPageFileBytes(const std::vector<uint8_t>& indices);
 // when there is no file; with `why` saying what went wrong otherwise.
 bool ReadPageFileBytes(const char* path, std::vector<uint8_t>& bytes, std::string& why);
 
-// Where the page that was at `pagePath` is kept.
-std::string BackupPagePath(const char* pagePath);
-
 enum class SlotProblem {
     None,
     NoFolder,    // the page folder is not there
@@ -28,8 +25,9 @@ enum class SlotProblem {
 struct SlotResult {
     SlotProblem problem = SlotProblem::None;
     std::string why;        // for NotWritten, what stopped it
-    bool backedUp = false;  // there was a page, and it is now at BackupPagePath
+    std::string backup;     // where the page it replaced is kept; empty when there was none
 };
 
-// On any problem the page file is as it was.
-SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& bytes);
+// `title` is the new page's own title, or empty for its slot's. On any problem the page file and its title
+// are as they were.
+SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& bytes, const std::string& title);

@@ -70,7 +70,7 @@ bool WriteWhole(const std::string& picture, const std::vector<uint8_t>& bytes, s
 std::string PagePicturePath(int pageNumber) {
     const std::string pictures = platform::UserPicturesFolder();
     if (pictures.empty()) return {};
-    return pictures + "/" + kPicturesSubfolder + "/" + PageTitleName(pageNumber) + ".png";
+    return pictures + "/" + kPicturesSubfolder + "/" + PageTitle(pageNumber) + ".png";
 }
 
 std::vector<uint8_t> PagePictureBytes(const LoadPages& page) {
@@ -94,7 +94,7 @@ void ExportPagePicture(const LoadPages& page, const char* pagePath) {
     if (number < 0 || !HasPaint(page)) return;
     const std::string picture = PagePicturePath(number);
     if (picture.empty()) {
-        Complain(std::string("\"") + PageTitleName(number) + ".png\"", "there is no home folder");
+        Complain("\"" + PageTitle(number) + ".png\"", "there is no home folder");
         return;
     }
     std::string why;

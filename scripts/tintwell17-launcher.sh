@@ -43,18 +43,17 @@ seed "$data_dir/tintwell17.mid" "$folder/tintwell17.mid"
 # program runs in; --restore finds the shipped pages through TINTWELL17_DATA_DIR.
 export TINTWELL17_DATA_DIR=$data_dir
 absolute() { [[ -z $1 || $1 == /* ]] && printf '%s\n' "$1" || printf '%s\n' "$PWD/$1"; }
+# The pictures (or folders) are every word after --import up to the next option.
 args=()
+pictures=0
 while [[ $# -gt 0 ]]; do
   arg=$1
   shift
   case $arg in
-    --import=*) arg=--import=$(absolute "${arg#--import=}") ;;
-    --import)
-      args+=("$arg")
-      [[ $# -gt 0 ]] || continue
-      arg=$(absolute "$1")
-      shift
-      ;;
+    --import=*) arg=--import=$(absolute "${arg#--import=}") pictures=1 ;;
+    --import) pictures=1 ;;
+    --*) pictures=0 ;;
+    *) ((pictures)) && arg=$(absolute "$arg") ;;
   esac
   args+=("$arg")
 done

@@ -36,8 +36,7 @@ TEST_F(ImportedPage, ShowsWhenTheChildTurnsToIt) {
     for (int page = 0; page < kPageCount; ++page)
         ASSERT_TRUE(WriteBytes(platform::NativePath(pageFileNames[page]),
                                EightBitPage(Bytes(kPixels, static_cast<uint8_t>(page + 1)), OwnColourTable())));
-    const line_art_pictures::Ring ring{200, 150, 100, 2};
-    platform::RgbaPicture picture = line_art_pictures::Draw(400, 300, {ring});
+    platform::RgbaPicture picture = line_art_pictures::Draw(400, 300, {{200, 150, 100, 2}, {200, 150, 40, 2}});
     std::vector<uint8_t> greys;
     for (size_t i = 0; i < picture.rgba.size(); i += 4) greys.push_back(picture.rgba[i]);
     platform::PngColour ramp[256];

@@ -24,7 +24,7 @@ bash "$launcher" --import boat.svg --page 3 >"$E2E_OUT/import.out" 2>"$E2E_OUT/i
   fail "the import failed: $(cat "$E2E_OUT/import.err")"
 grep -q '^Regions to colour: ' "$E2E_OUT/import.out" || fail "no report: $(cat "$E2E_OUT/import.out")"
 cmp -s "$page" "$shipped/SaveTW17/p0009.t17" && fail "page 3 is still the shipped page"
-cmp -s "$page.bak" "$shipped/SaveTW17/p0009.t17" || fail "the page it replaced is not kept beside it"
+cmp -s "$page.bak.1" "$shipped/SaveTW17/p0009.t17" || fail "the page it replaced is not kept beside it"
 [[ $(stat -c %s "$page") -eq 497350 ]] || fail "the new page is not a whole page file"
 cp "$page" "$E2E_TMP/imported"
 

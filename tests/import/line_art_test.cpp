@@ -1,11 +1,15 @@
 // Making line art from pictures held in memory: closed regions none under 30 pixels, lines at least 3 pixels
-// thick, a frame round the page, gaps of up to 2 pixels closed and wider ones kept, specks gone, the picture
-// centred with its shape kept, and pictures with no lines refused.
+// thick, a frame round the page, gaps of up to 2 pixels closed and wider ones kept, specks gone, the drawing
+// itself fitted and centred with its shape kept, grey and coloured lines kept whole, and pictures that are
+// not line art refused.
 #include "import/line_art.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
 #include <string>
 
 #include "page/load_pages.h"
@@ -72,13 +76,13 @@ TEST(LineArt, RingsBecomeClosedRegionsWhateverTheDrawing) {
         platform::RgbaPicture picture;
     };
     const Case cases[] = {
-        {"a clean ring at the page's own size", Draw(838, 582, {{419, 291, 150, 1.5}})},
-        {"an anti-aliased 1-pixel ring with a 1-pixel gap", Draw(838, 582, {{419, 291, 150, 1, 0, 1}}, true)},
-        {"a hard 1-pixel ring with a 2-pixel gap", Draw(838, 582, {{419, 291, 150, 1, 0, 2}})},
-        {"a 5-pixel ring with a 2-pixel gap", Draw(838, 582, {{419, 291, 150, 5, 0, 2}})},
-        {"a grey scan with noise, enlarged", Draw(422, 294, {{211, 147, 80, 2}}, true, 200, 40, 12)},
-        {"a large drawing with 1-pixel lines, shrunk", Draw(1676, 1164, {{838, 582, 300, 1}})},
-        {"a wide picture", Draw(800, 200, {{400, 100, 60, 2}})},
+        {"a clean ring at the page's own size", Draw(838, 582, {{419, 291, 150, 1.5}, {419, 291, 60, 1.5}})},
+        {"an anti-aliased 1-pixel ring with a 1-pixel gap", Draw(838, 582, {{419, 291, 150, 1, 0, 1}, {419, 291, 60, 1}}, true)},
+        {"a hard 1-pixel ring with a 2-pixel gap", Draw(838, 582, {{419, 291, 150, 1, 0, 2}, {419, 291, 60, 1}})},
+        {"a 5-pixel ring with a 2-pixel gap", Draw(838, 582, {{419, 291, 150, 5, 0, 2}, {419, 291, 60, 5}})},
+        {"a grey scan with noise, enlarged", Draw(422, 294, {{211, 147, 80, 2}, {211, 147, 30, 2}}, true, 200, 40, 12)},
+        {"a large drawing with 1-pixel lines, shrunk", Draw(1676, 1164, {{838, 582, 300, 1}, {838, 582, 120, 1}})},
+        {"a wide picture", Draw(800, 200, {{400, 100, 60, 2}, {400, 100, 25, 2}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,54 +96,167 @@ TEST(LineArt, RingsBecomeClosedRegionsWhateverTheDrawing) {
     }
 }
 
-TEST(LineArt, ClosesNarrowGapsOnlyAndSaysSo) {
-    const LineArt narrow = MakeLineArt(Draw(838, 582, {{419, 291, 150, 1, 0, 2}}));
-    ExpectFillablePage(narrow);
-    EXPECT_GE(narrow.report.linesJoined, 1);
+// A hard black outline of a box, 3 pixels wide, with an opening `gap` rows
+// high in its right-hand side.
+void Outline(platform::RgbaPicture& picture, int left, int top, int right, int bottom, int gap) {
+    auto ink = [&picture](int x, int y) { std::fill_n(&picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4], 3, 0); };
+    const int middle = (top + bottom) / 2;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const bool edge = x < left + 3 || y < top + 3 || x >= right - 3 || y >= bottom - 3;
+            const bool opening = x >= right - 3 && y >= middle && y < middle + gap;
+            if (edge && !opening) ink(x, y);
+        }
+}
 
-    // A wide opening is part of the drawing, a door say: it stays open.
-    const LineArt wide = MakeLineArt(Draw(838, 582, {{419, 291, 150, 2, 0, 12}}));
-    ExpectFillablePage(wide);
-    const PageRegions regions = FindPageRegions(wide.indices);
-    EXPECT_EQ(regions.At(kCentreX, kCentreY), regions.At(kCornerX, kCornerY));
+TEST(LineArt, ClosesGapsOfTwoPixelsButNotThree) {
+    // The drawing is as high as the page has room for, so that its pixels are the page's.
+    constexpr int kTop = (582 - 558) / 2;
+    struct Case {
+        int gap;
+        bool closed;
+    };
+    for (const Case c : {Case{1, true}, Case{2, true}, Case{3, false}, Case{12, false}}) {
+        SCOPED_TRACE(std::to_string(c.gap) + "-pixel gap");
+        platform::RgbaPicture picture = Plain(838, 582, 255);
+        Outline(picture, 69, kTop, 769, kTop + 558, c.gap);
+        Outline(picture, 300, 200, 500, 380, 0);
+        const LineArt art = MakeLineArt(picture, true);  // an open box leaves only two regions
+        ExpectFillablePage(art);
+        const PageRegions regions = FindPageRegions(art.indices);
+        EXPECT_EQ(regions.At(kCentreX + 250, kCentreY) != regions.At(kCornerX, kCornerY), c.closed);
+        EXPECT_EQ(art.report.linesJoined, c.closed ? 1 : 0);
+    }
 }
 
 TEST(LineArt, RemovesSpecksAndInksOverTinyLoops) {
-    // Twenty 2 x 2 specks along the top, and a loop too small to colour.
-    std::vector<Ring> rings{{419, 291, 150, 2}, {700, 450, 4, 3}};
+    // Twenty 2 x 2 specks inside the ring, and a loop too small to colour.
+    std::vector<Ring> rings{{419, 291, 250, 2}, {419, 291, 80, 2}, {600, 291, 4, 3}};
     platform::RgbaPicture picture = Draw(838, 582, rings);
+    const int speckX[] = {250, 300, 350, 450, 500};
     for (int i = 0; i < 20; ++i)
         for (int dy = 0; dy < 2; ++dy)
             for (int dx = 0; dx < 2; ++dx) {
-                uint8_t* pixel = &picture.rgba[((40 + dy) * 838 + 60 + 35 * i + dx) * 4];
+                uint8_t* pixel = &picture.rgba[((150 + 80 * (i / 5) + dy) * 838 + speckX[i % 5] + dx) * 4];
                 pixel[0] = pixel[1] = pixel[2] = 0;
             }
     const LineArt art = MakeLineArt(picture);
     ExpectFillablePage(art);
     EXPECT_EQ(art.report.specksRemoved, 20);
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(IsInk(art.indices, 3 + 60 + 35 * i, 3 + 40)) << "speck " << i;
-    EXPECT_TRUE(IsInk(art.indices, 3 + 700, 3 + 450)) << "the tiny loop's inside is outline now";
+    EXPECT_EQ(FindPageRegions(art.indices).sizes.size(), 3u) << "the outside, the band and the middle";
+    EXPECT_GE(art.report.regionsFilledIn, 1) << "the tiny loop's inside is outline now";
 }
 
-TEST(LineArt, CentresThePictureAndKeepsItsShape) {
-    const LineArt art = MakeLineArt(Draw(800, 200, {{400, 100, 60, 2}}));
-    ASSERT_EQ(art.problem, LineArtProblem::None);
-    int left = kPageWidth, right = 0, top = kPageHeight, bottom = 0;
+// The box round the outline inside the frame.
+struct InkBox {
+    int left = kPageWidth, top = kPageHeight, right = -1, bottom = -1;
+};
+
+InkBox InkBoxOf(const std::vector<uint8_t>& page) {
+    InkBox box;
     for (int y = 3; y < kPageHeight - 3; ++y)
         for (int x = 3; x < kPageWidth - 3; ++x)
-            if (IsInk(art.indices, x, y)) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
+            if (IsInk(page, x, y)) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
             }
-    EXPECT_NEAR((left + right) / 2.0, kPageWidth / 2.0 - 0.5, 2);
-    EXPECT_NEAR((top + bottom) / 2.0, kPageHeight / 2.0 - 0.5, 2);
-    EXPECT_NEAR(right - left, bottom - top, 3) << "the ring is still round";
-    // The picture is as wide as the inside of the frame: a 120-pixel ring in
-    // an 800-pixel picture is 120 x 838 / 800 pixels across on the page.
-    EXPECT_NEAR(right - left, 122 * 838 / 800.0, 4);
+    return box;
 }
 
-TEST(LineArt, RefusesPicturesWithoutLines) {
+TEST(LineArt, FitsTheDrawingNotItsCanvas) {
+    // Targets of two rings: their box is square, and the row of them wide.
+    auto target = [](double cx, double cy, double radius) {
+        return std::vector<Ring>{{cx, cy, radius, 3}, {cx, cy, radius / 2, 3}};
+    };
+    auto row = [](double y) {
+        std::vector<Ring> rings;
+        for (int i = 0; i < 8; ++i) rings.push_back({120.0 + 180 * i, y, 80, 4});
+        rings.push_back({120, y, 30, 4});
+        return rings;
+    };
+    struct Case {
+        const char* what;
+        platform::RgbaPicture picture;
+        double shape;  // the drawing's width over its height
+    };
+    const Case cases[] = {
+        {"top left of a big canvas", Draw(2000, 1500, target(200, 200, 150)), 1},
+        {"top right", Draw(2000, 1500, target(1800, 200, 150)), 1},
+        {"bottom left", Draw(2000, 1500, target(200, 1300, 150)), 1},
+        {"bottom right", Draw(2000, 1500, target(1800, 1300, 150)), 1},
+        {"a tiny drawing", Draw(1000, 800, target(700, 150, 24)), 1},
+        {"a very wide drawing", Draw(2000, 1500, row(1200)), (7 * 180 + 164.0) / 164},
+    };
+    // The frame and the margin inside it.
+    constexpr int kInset = kFrameWidth + kDrawingMargin;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LineArt art = MakeLineArt(c.picture);
+        ExpectFillablePage(art);
+        const InkBox box = InkBoxOf(art.indices);
+        const int width = box.right - box.left + 1, height = box.bottom - box.top + 1;
+        EXPECT_NEAR((box.left + box.right) / 2.0, (kPageWidth - 1) / 2.0, 2) << "centred across";
+        EXPECT_NEAR((box.top + box.bottom) / 2.0, (kPageHeight - 1) / 2.0, 2) << "centred up and down";
+        EXPECT_NEAR(static_cast<double>(width) / height, c.shape, 0.03 * c.shape) << "its shape kept";
+        // As large as fits: the margin is even and small on the side that fills.
+        if (c.shape < static_cast<double>(kPageWidth - 2 * kInset) / (kPageHeight - 2 * kInset)) {
+            EXPECT_NEAR(box.top, kInset, 3) << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+            EXPECT_NEAR(kPageHeight - 1 - box.bottom, kInset, 3);
+        } else {
+            EXPECT_NEAR(box.left, kInset, 3);
+            EXPECT_NEAR(kPageWidth - 1 - box.right, kInset, 3);
+        }
+    }
+}
+
+TEST(LineArt, GreyAndColouredLinesStayWholeAndTextureStaysPaper) {
+    // A black outer ring with the inner one in a lighter ink: each must close
+    // its region, or the page has fewer regions and loose bits of line.
+    struct Case {
+        const char* what;
+        platform::RgbaPicture picture;
+    };
+    auto beside = [](int64_t colour, double width) {
+        return Draw(838, 582, {{419, 291, 270, 3}, {419, 291, 150, width, 0, 0, colour}, {419, 291, 60, 3}}, true);
+    };
+    const Case cases[] = {
+        {"a mid-grey line beside black ones", beside(0x808080, 2)},
+        {"a light grey line", beside(0xA8A8A8, 2)},
+        {"an orange line", beside(0xFF8C1A, 2)},
+        {"a thin red line", beside(0xE02020, 1.2)},
+        {"on textured paper", Draw(838, 582, {{419, 291, 270, 3}, {419, 291, 150, 3}, {419, 291, 60, 3}}, true,
+                                   236, 20, 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LineArt art = MakeLineArt(c.picture);
+        ExpectFillablePage(art);
+        EXPECT_EQ(art.report.regions, 4) << "the outside, two bands and the middle";
+        EXPECT_LE(art.report.specksRemoved, 2) << "the lines did not fall into bits";
+    }
+}
+
+// Photos made in memory: greys that change smoothly, or at random.
+platform::RgbaPicture Shaded(int width, int height, const std::function<double(int, int)>& grey) {
+    platform::RgbaPicture picture = Plain(width, height, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            std::fill_n(&picture.rgba[(static_cast<size_t>(y) * width + x) * 4], 3,
+                        static_cast<uint8_t>(std::clamp(std::lround(grey(x, y)), 0L, 255L)));
+    return picture;
+}
+
+// A soft scene: sky, a hill, a sun and a house, as a blurred photo shows them.
+double BlurredScene(int x, int y) {
+    auto soft = [](double distance) { return 1 / (1 + std::exp(distance / 6)); };  // 1 inside, 0 outside
+    double grey = 200 - 0.1 * y;
+    grey += (90 - grey) * soft(330 + 40 * std::sin(x / 90.0) - y);   // the hill
+    grey += (245 - grey) * soft(std::hypot(x - 470, y - 90) - 45);     // the sun
+    grey += (60 - grey) * soft(std::max(std::abs(x - 180) - 70, std::abs(y - 300) - 60));  // the house
+    return grey;
+}
+
+TEST(LineArt, RefusesWhatIsNotLineArt) {
     struct Case {
         const char* what;
         platform::RgbaPicture picture;
@@ -149,20 +266,59 @@ TEST(LineArt, RefusesPicturesWithoutLines) {
     for (int i : {0, 1, 400, 401}) std::fill_n(&oneSpeck.rgba[(150 * 400 + 200 + i) * 4], 3, 0);
     platform::RgbaPicture transparent = Plain(400, 300, 0);
     for (size_t i = 3; i < transparent.rgba.size(); i += 4) transparent.rgba[i] = 0;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> anyGrey(0, 255);
+    // Strokes that close nothing: a tick and a dash.
+    platform::RgbaPicture strokes = Plain(600, 400, 255);
+    for (int i = 0; i < 120; ++i)
+        for (int t = 0; t < 3; ++t) {
+            std::fill_n(&strokes.rgba[((100 + i + t) * 600 + 150 + i / 2) * 4], 3, 0);
+            std::fill_n(&strokes.rgba[((300 + t) * 600 + 300 + i) * 4], 3, 0);
+        }
     const Case cases[] = {
         {"all white", Plain(400, 300, 255), LineArtProblem::NoLines},
         {"all mid-grey", Plain(400, 300, 140), LineArtProblem::NoLines},
-        {"lines too faint", Draw(400, 300, {{200, 150, 100, 3}}, false, 255, 225), LineArtProblem::NoLines},
+        {"lines too faint", Draw(400, 300, {{200, 150, 100, 3}, {200, 150, 40, 3}}, false, 255, 225),
+         LineArtProblem::NoLines},
+        {"a faint scan: grey lines on grey paper", Draw(800, 600, {{400, 300, 250, 4}, {400, 300, 100, 4}}, true, 190,
+                                                        140, 3),
+         LineArtProblem::NoLines},
         {"a single speck of dirt", oneSpeck, LineArtProblem::NoLines},
         {"black, but see-through: paper", transparent, LineArtProblem::NoLines},
         {"all black", Plain(400, 300, 0), LineArtProblem::AllDark},
         {"white lines on black", Draw(400, 300, {{200, 150, 100, 3}}, false, 0, 255), LineArtProblem::AllDark},
+        {"a gradient", Shaded(600, 400, [](int x, int y) { return 255 - 0.3 * x - 0.2 * y; }), LineArtProblem::Photo},
+        {"noise", Shaded(600, 400, [&](int, int) { return anyGrey(random); }), LineArtProblem::Photo},
+        {"a blurred scene", Shaded(600, 400, BlurredScene), LineArtProblem::Photo},
+        {"almost no ink: two strokes", strokes, LineArtProblem::FewRegions},
+        {"one ring: only two regions", Draw(400, 300, {{200, 150, 100, 3}}), LineArtProblem::FewRegions},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const LineArt art = MakeLineArt(c.picture);
-        EXPECT_EQ(art.problem, c.problem);
+        EXPECT_EQ(art.problem, c.problem) << "mid-tones " << art.judgement.midTones << ", ink "
+                                          << art.judgement.inkShare << ", lines " << art.judgement.lineShare;
         EXPECT_TRUE(art.indices.empty());
+    }
+}
+
+TEST(LineArt, AcceptsAWashAndForcedPictures) {
+    // A pale grey wash over the middle of a drawing, as a shaded colouring picture has.
+    platform::RgbaPicture washed = Draw(838, 582, {{419, 291, 270, 3}, {419, 291, 150, 3}, {419, 291, 60, 3}}, true);
+    for (int y = 100; y < 480; ++y)
+        for (int x = 250; x < 600; ++x) {
+            uint8_t* pixel = &washed.rgba[(static_cast<size_t>(y) * 838 + x) * 4];
+            for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>(pixel[c] * 215 / 255);
+        }
+    const LineArt art = MakeLineArt(washed);
+    ExpectFillablePage(art);
+    EXPECT_EQ(art.report.regions, 4) << "the wash is paper, not ink";
+
+    for (const platform::RgbaPicture& picture :
+         {Shaded(600, 400, BlurredScene), Draw(400, 300, {{200, 150, 100, 3}})}) {
+        const LineArt forced = MakeLineArt(picture, true);
+        EXPECT_EQ(forced.problem, LineArtProblem::None);
+        EXPECT_EQ(forced.indices.size(), static_cast<size_t>(kPageWidth) * kPageHeight);
     }
 }
 

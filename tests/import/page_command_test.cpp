@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "import/page_backups.h"
 #include "import/page_slot.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
@@ -35,6 +36,12 @@ using line_art_pictures::Draw;
 using line_art_pictures::Plain;
 
 std::string FileOf(int page) { return platform::NativePath(pageFileNames[page]); }
+
+// The bytes of the page's newest backup; empty when it has none.
+Bytes NewestBackup(int page) {
+    const std::vector<std::string> backups = BackupPaths(pageFileNames[page]);
+    return backups.empty() ? Bytes() : ReadBytes(platform::NativePath(backups.back().c_str()));
+}
 
 // A grey picture as an 8-bit palette PNG whose palette is the grey ramp.
 void WritePng(const std::string& path, const platform::RgbaPicture& picture) {
@@ -142,12 +149,12 @@ protected:
 };
 
 TEST_F(PageCommand, PicturesOfEveryKindBecomePagesTheProgramLoads) {
-    WritePng("clean.png", Draw(600, 420, {{300, 210, 150, 2}}));
-    WritePng("soft-gap.png", Draw(838, 582, {{419, 291, 200, 1, 0, 1}}, true));
-    ASSERT_TRUE(WriteJpeg("scan.jpg", Draw(1200, 840, {{600, 420, 300, 3}}, true, 205, 50, 10)));
+    WritePng("clean.png", Draw(600, 420, {{300, 210, 150, 2}, {300, 210, 60, 2}}));
+    WritePng("soft-gap.png", Draw(838, 582, {{419, 291, 200, 1, 0, 1}, {419, 291, 80, 1}}, true));
+    ASSERT_TRUE(WriteJpeg("scan.jpg", Draw(1200, 840, {{600, 420, 300, 3}, {600, 420, 120, 3}}, true, 205, 50, 10)));
     std::ofstream("drawing.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='200'>"
                                     "<circle cx='150' cy='100' r='80' fill='none' stroke='black' stroke-width='1.5'/>"
-                                    "<path d='M10 10 L60 10 L60 60' fill='none' stroke='#333'/></svg>";
+                                    "<circle cx='150' cy='100' r='30' fill='none' stroke='#333'/></svg>";
     int page = 0;
     for (const char* picture : {"clean.png", "soft-gap.png", "scan.jpg", "drawing.svg"}) {
         SCOPED_TRACE(picture);
@@ -156,7 +163,7 @@ TEST_F(PageCommand, PicturesOfEveryKindBecomePagesTheProgramLoads) {
         EXPECT_EQ(m_err, "");
         EXPECT_NE(m_out.find("Regions to colour: "), std::string::npos) << m_out;
         EXPECT_NE(m_out.find("Mended: "), std::string::npos) << m_out;
-        EXPECT_EQ(ReadBytes(platform::NativePath(BackupPagePath(pageFileNames[page]).c_str())), before)
+        EXPECT_EQ(NewestBackup(page), before)
             << "the page it replaced is kept";
 
         LoadPages loaded;
@@ -171,7 +178,8 @@ TEST_F(PageCommand, PicturesOfEveryKindBecomePagesTheProgramLoads) {
         EXPECT_NE(regions.At(kWidth / 2, kHeight / 2), regions.At(10, 10)) << "the ring is closed";
         ++page;
     }
-    EXPECT_EQ(FolderNames().size(), 6u + 4u) << "six pages and four backups, nothing left half made";
+    EXPECT_EQ(FolderNames().size(), 6u + 4u + 4u)
+        << "six pages, four backups and four titles, nothing left half made";
 }
 
 TEST_F(PageCommand, BadInputGetsOneSentenceAndChangesNoPage) {
@@ -180,7 +188,7 @@ TEST_F(PageCommand, BadInputGetsOneSentenceAndChangesNoPage) {
     WriteHugePng("huge.png");
     WritePng("black.png", Plain(200, 100, 0));
     WritePng("white.png", Plain(200, 100, 255));
-    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}}));
+    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}, {200, 150, 40, 2}}));
     std::filesystem::create_directory("folder.png");
     ASSERT_EQ(mkfifo("fifo.png", 0600), 0);
     struct Case {
@@ -192,7 +200,7 @@ TEST_F(PageCommand, BadInputGetsOneSentenceAndChangesNoPage) {
         {"no such picture", {"--import", "missing.png", "--page", "1"}, "there is no picture at missing.png"},
         {"an empty file", {"--import", "empty.png", "--page", "1"}, "is empty"},
         {"not a picture", {"--import", "words.png", "--page", "1"}, "is not a PNG, JPEG or SVG picture"},
-        {"a folder", {"--import", "folder.png", "--page", "1"}, "cannot be read"},
+        {"a folder without pictures", {"--import", "folder.png", "--page", "1"}, "holds no PNG, JPEG or SVG pictures"},
         {"a FIFO, which no open may wait on", {"--import", "fifo.png", "--page", "1"}, "is not a regular file"},
         {"a device", {"--import", "/dev/zero", "--page", "1"}, "is not a regular file"},
         {"20000 x 20000", {"--import", "huge.png", "--page", "1"}, "is too large (20000 x 20000 pixels)"},
@@ -220,7 +228,7 @@ TEST_F(PageCommand, BadInputGetsOneSentenceAndChangesNoPage) {
 }
 
 TEST_F(PageCommand, APageOnTheScreenOfARunningCopyOrAMissingFolderIsLeftAlone) {
-    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}}));
+    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}, {200, 150, 40, 2}}));
     const std::vector<Bytes> pages = Pages();
     const std::vector<std::string> names = FolderNames();
 
@@ -242,7 +250,7 @@ TEST_F(PageCommand, APageOnTheScreenOfARunningCopyOrAMissingFolderIsLeftAlone) {
 }
 
 TEST_F(PageCommand, AReadOnlyPageIsLeftAlone) {
-    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}}));
+    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}, {200, 150, 40, 2}}));
     // The folders stay open to everyone: only the page itself says no.
     std::filesystem::permissions(".", std::filesystem::perms::all);
     std::filesystem::permissions("SaveTW17", std::filesystem::perms::all);
@@ -265,7 +273,7 @@ TEST_F(PageCommand, RestorePutsTheShippedPageBack) {
     const Bytes coloured = ReadBytes(FileOf(1));
     EXPECT_EQ(Run({"--restore", "--page", "2"}), 0) << m_err;
     EXPECT_EQ(ReadBytes(FileOf(1)), shipped);
-    EXPECT_EQ(ReadBytes(platform::NativePath(BackupPagePath(pageFileNames[1]).c_str())), coloured);
+    EXPECT_EQ(NewestBackup(1), coloured);
 
     // A shipped page that the program would not load is not put in place.
     ASSERT_TRUE(WriteBytes("shipped/SaveTW17/p0009.t17", AsPlainBitmap(shipped)));

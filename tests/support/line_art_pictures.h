@@ -16,6 +16,7 @@ struct Ring {
     double cx, cy, radius, width;
     double gapDegrees = 0;  // a gap this wide at the ring's right-hand side
     double gapPixels = 0;   // or one this many pixels wide
+    int64_t colour = -1;    // 0xRRGGBB of its ink, or -1 for the picture's ink grey
 };
 
 // Paper of grey `paper`, with rings of ink `ink`. With `soft` the edges are
@@ -29,10 +30,11 @@ inline platform::RgbaPicture Draw(int width, int height, const std::vector<Ring>
     const int samples = soft ? 4 : 1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            int covered = 0;
+            double rgb[3] = {0, 0, 0};
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
                     const double px = x + (sx + 0.5) / samples, py = y + (sy + 0.5) / samples;
+                    int64_t colour = -2;  // paper
                     for (const Ring& ring : rings) {
                         const double dx = px - ring.cx, dy = py - ring.cy;
                         const double distance = std::sqrt(dx * dx + dy * dy);
@@ -40,15 +42,17 @@ inline platform::RgbaPicture Draw(int width, int height, const std::vector<Ring>
                         const double angle = std::abs(std::atan2(dy, dx)) * 180 / M_PI;
                         if (ring.gapDegrees > 0 && angle < ring.gapDegrees / 2) continue;
                         if (ring.gapPixels > 0 && dx > 0 && std::abs(dy) < ring.gapPixels / 2) continue;
-                        ++covered;
+                        colour = ring.colour;
                         break;
                     }
+                    for (int c = 0; c < 3; ++c)
+                        rgb[c] += colour == -2 ? paper : colour == -1 ? ink : (colour >> (16 - 8 * c)) & 0xFF;
                 }
-            double grey = paper + (ink - paper) * static_cast<double>(covered) / (samples * samples);
-            if (noise > 0) grey += jitter(random);
-            const auto value = static_cast<uint8_t>(std::clamp(std::lround(grey), 0L, 255L));
             uint8_t* pixel = &picture.rgba[(static_cast<size_t>(y) * width + x) * 4];
-            pixel[0] = pixel[1] = pixel[2] = value;
+            const double shift = noise > 0 ? jitter(random) : 0;
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = static_cast<uint8_t>(
+                    std::clamp(std::lround(rgb[c] / (samples * samples) + shift), 0L, 255L));
             pixel[3] = 255;
         }
     return picture;
