@@ -18,7 +18,7 @@ constexpr size_t kMb = size_t{1} << 20;
 
 TEST(LimitedLineArt, AGoodPictureGivesTheSamePageAsReadingItHere) {
     ScratchFolder folder;
-    ASSERT_TRUE(WriteJpeg("scan.jpg", Draw(900, 640, {{450, 320, 250, 3, 20}}, true, 230, 40, 6)));
+    ASSERT_TRUE(WriteJpeg("scan.jpg", Draw(900, 640, {{450, 320, 250, 1}, {450, 320, 100, 1}}, true, 230, 40, 6)));
     const LimitedLineArt limited = ReadLineArtWithinLimits("scan.jpg");
     ASSERT_EQ(limited.end, platform::WorkEnd::Done);
     EXPECT_EQ(limited.read.problem, platform::PictureProblem::None);
@@ -28,11 +28,12 @@ TEST(LimitedLineArt, AGoodPictureGivesTheSamePageAsReadingItHere) {
     const platform::PictureRead here =
         platform::ReadPicture("scan.jpg", kPageWidth - 2 * kFrameWidth, kPageHeight - 2 * kFrameWidth);
     const LineArt art = MakeLineArt(here.picture);
+    EXPECT_EQ(art.problem, LineArtProblem::None);
     EXPECT_EQ(limited.art.problem, art.problem);
     EXPECT_EQ(limited.art.indices, art.indices);
     EXPECT_EQ(limited.art.report.regions, art.report.regions);
-    EXPECT_EQ(limited.art.report.linesJoined, art.report.linesJoined);
-    EXPECT_GT(art.report.linesJoined, 0) << "the ring's gap is mended, so the report says something";
+    EXPECT_EQ(limited.art.report.pixelsThickened, art.report.pixelsThickened);
+    EXPECT_GT(art.report.pixelsThickened, 0) << "the thin lines are thickened, so the report says something";
 
     // A refusal by the reader crosses over with its words.
     page_file_bytes::WriteBytes("words.png", {'n', 'o'});
@@ -44,7 +45,7 @@ TEST(LimitedLineArt, AGoodPictureGivesTheSamePageAsReadingItHere) {
 TEST(LimitedLineArt, ALargeJpegInTooLittleMemoryIsRefused) {
     if (platform::LimitsInForce(kPictureLimits).memoryBytes == 0) GTEST_SKIP() << "a sanitizer build";
     ScratchFolder folder;
-    ASSERT_TRUE(WriteJpeg("large.jpg", Draw(7000, 7000, {{3500, 3500, 3000, 40}})));
+    ASSERT_TRUE(WriteJpeg("large.jpg", Draw(7000, 7000, {{3500, 3500, 3000, 40}, {3500, 3500, 1200, 40}})));
     platform::WorkLimits tight = kPictureLimits;
     tight.memoryBytes = 400 * kMb;
     const LimitedLineArt refused = ReadLineArtWithinLimits("large.jpg", tight);
@@ -55,7 +56,7 @@ TEST(LimitedLineArt, ALargeJpegInTooLittleMemoryIsRefused) {
     ASSERT_EQ(taken.end, platform::WorkEnd::Done);
     EXPECT_EQ(taken.read.fileWidth, 7000);
     EXPECT_EQ(taken.art.problem, LineArtProblem::None);
-    EXPECT_EQ(taken.art.report.regions, 2);
+    EXPECT_EQ(taken.art.report.regions, 3);
 }
 
 }  // namespace
