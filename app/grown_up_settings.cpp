@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <string_view>
 
 #include "platform/audio/stream_volume.h"
@@ -110,10 +111,51 @@ bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::s
     return true;
 }
 
+// Sets `key` from `value`; false for a key that is no setting. `taken`
+// says whether the value was one the setting can have, `wanted` what it can.
+bool Apply(GrownUpSettings& settings, const std::string& key, std::string_view value, bool& taken,
+           const char*& wanted) {
+    taken = true;
+    wanted = "";
+    if (key == "music_volume") {
+        taken = Number(value, 0, 100, settings.musicVolume);
+        wanted = "a number from 0 to 100";
+    } else if (key == "effects_volume") {
+        taken = Number(value, 0, 100, settings.effectsVolume);
+        wanted = "a number from 0 to 100";
+    } else if (key == "lock") {
+        taken = Switch(value, settings.lock);
+        wanted = "on or off";
+    } else if (key == "printing") {
+        taken = Switch(value, settings.printing);
+        wanted = "on or off";
+    } else if (key == "print_interval") {
+        taken = Number(value, 0, kLongestInterval, settings.printIntervalSeconds);
+        wanted = "seconds from 0 to 86400";
+    } else if (key == "keyboard") {
+        taken = Switch(value, settings.keyboard);
+        wanted = "on or off";
+    } else if (key == "scanning") {
+        taken = Number(value, 0, 2, settings.scanning);
+        wanted = "0, 1 or 2";
+    } else if (key == "scan_seconds") {
+        taken = Milliseconds(value, kShortestScanMs, kLongestScanMs, settings.scanMs);
+        wanted = "seconds from 0.5 to 10";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Each locked key and the file that locked it.
+using LockedKeys = std::map<std::string, std::string>;
+
 class FileReader {
 public:
-    FileReader(GrownUpSettings& settings, const std::string& path, const SettingsComplaint& complain)
-        : m_settings(settings), m_path(path), m_complain(complain) {}
+    FileReader(GrownUpSettings& settings, LockedKeys& lockedBy, const SettingsFile& file,
+               const SettingsComplaint& complain)
+        : m_settings(settings), m_lockedBy(lockedBy), m_path(file.path), m_machineWide(file.machineWide),
+          m_complain(complain) {}
 
     void Line(int number, std::string_view line) {
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -127,37 +169,46 @@ public:
         const std::string key(Trimmed(line.substr(0, equals)));
         const std::string_view value = Trimmed(line.substr(equals + 1));
         const std::string quoted = "\"" + std::string(value) + "\"";
+        if (key == "locked") {
+            Lock(number, value);
+            return;
+        }
+        // A lock binds every file read after the one that made it.
+        if (const auto locked = m_lockedBy.find(key); locked != m_lockedBy.end() && locked->second != m_path) {
+            Complain(number, key + " = " + quoted + ": " + key + " is locked by " + locked->second + "; ignored");
+            return;
+        }
         bool taken = true;
         const char* wanted = "";
-        if (key == "music_volume") {
-            taken = Number(value, 0, 100, m_settings.musicVolume);
-            wanted = "a number from 0 to 100";
-        } else if (key == "effects_volume") {
-            taken = Number(value, 0, 100, m_settings.effectsVolume);
-            wanted = "a number from 0 to 100";
-        } else if (key == "lock") {
-            taken = Switch(value, m_settings.lock);
-            wanted = "on or off";
-        } else if (key == "printing") {
-            taken = Switch(value, m_settings.printing);
-            wanted = "on or off";
-        } else if (key == "print_interval") {
-            taken = Number(value, 0, kLongestInterval, m_settings.printIntervalSeconds);
-            wanted = "seconds from 0 to 86400";
-        } else if (key == "keyboard") {
-            taken = Switch(value, m_settings.keyboard);
-            wanted = "on or off";
-        } else if (key == "scanning") {
-            taken = Number(value, 0, 2, m_settings.scanning);
-            wanted = "0, 1 or 2";
-        } else if (key == "scan_seconds") {
-            taken = Milliseconds(value, kShortestScanMs, kLongestScanMs, m_settings.scanMs);
-            wanted = "seconds from 0.5 to 10";
-        } else {
+        if (!Apply(m_settings, key, value, taken, wanted)) {
             Complain(number, "unknown setting \"" + key + "\" = " + quoted + "; ignored");
             return;
         }
         if (!taken) Complain(number, key + " = " + quoted + " is not " + wanted + "; ignored");
+    }
+
+    // `locked = KEY, KEY, ...`: those keys keep the value they have by the
+    // end of this file, whatever later files say.
+    void Lock(int number, std::string_view list) {
+        const std::string quoted = "locked = \"" + std::string(list) + "\"";
+        if (!m_machineWide) {
+            Complain(number, quoted + " counts only in a settings file for the whole machine; ignored");
+            return;
+        }
+        while (!list.empty()) {
+            const size_t comma = list.find(',');
+            const std::string key(Trimmed(list.substr(0, comma)));
+            list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+            if (key.empty()) continue;
+            GrownUpSettings scratch;
+            bool taken = true;
+            const char* wanted = "";
+            if (!Apply(scratch, key, "", taken, wanted)) {
+                Complain(number, quoted + ": unknown setting \"" + key + "\" not locked");
+                continue;
+            }
+            m_lockedBy.emplace(key, m_path);
+        }
     }
 
     void Complain(int number, const std::string& what) {
@@ -168,15 +219,17 @@ public:
 
 private:
     GrownUpSettings& m_settings;
+    LockedKeys& m_lockedBy;
     const std::string& m_path;
+    const bool m_machineWide;
     const SettingsComplaint& m_complain;
     int m_complaints = 0;
 };
 
-void ReadText(GrownUpSettings& settings, const std::string& path, std::string_view text,
+void ReadText(GrownUpSettings& settings, LockedKeys& lockedBy, const SettingsFile& file, std::string_view text,
               const SettingsComplaint& complain) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    FileReader reader(settings, path, complain);
+    FileReader reader(settings, lockedBy, file, complain);
     int number = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
@@ -194,21 +247,42 @@ std::string UserSettingsFile() {
     return "";
 }
 
+// The folders of $XDG_CONFIG_DIRS, most important first; relative ones do
+// not count, and without any the standard /etc/xdg.
+std::vector<std::string> ConfigFolders() {
+    std::vector<std::string> folders;
+    const char* list = std::getenv("XDG_CONFIG_DIRS");
+    std::string_view rest = list ? list : "";
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        if (!folder.empty() && folder.front() == '/') folders.emplace_back(folder);
+    }
+    if (folders.empty()) folders.emplace_back("/etc/xdg");
+    return folders;
+}
+
 }  // namespace
 
-std::vector<std::string> GrownUpSettingsFiles() {
-    std::vector<std::string> files{TW_MACHINE_SETTINGS};
-    if (std::string user = UserSettingsFile(); !user.empty()) files.push_back(user);
+std::vector<SettingsFile> GrownUpSettingsFiles() {
+    std::vector<SettingsFile> files{{TW_MACHINE_SETTINGS, true}};
+    // Read last, the first folder of the list wins.
+    const std::vector<std::string> folders = ConfigFolders();
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        files.emplace_back(*folder + "/tintwell17/settings.conf", true);
+    if (std::string user = UserSettingsFile(); !user.empty()) files.emplace_back(user);
     return files;
 }
 
-GrownUpSettings ReadGrownUpSettings(const std::vector<std::string>& files, const SettingsComplaint& complain) {
+GrownUpSettings ReadGrownUpSettings(const std::vector<SettingsFile>& files, const SettingsComplaint& complain) {
     GrownUpSettings settings;
-    for (const std::string& path : files) {
+    LockedKeys lockedBy;
+    for (const SettingsFile& file : files) {
         std::string text, why;
         bool missing = false;
-        if (ReadWhole(path, text, missing, why)) ReadText(settings, path, text, complain);
-        else if (!missing) complain(path + ": " + why + "; its settings are not used");
+        if (ReadWhole(file.path, text, missing, why)) ReadText(settings, lockedBy, file, text, complain);
+        else if (!missing) complain(file.path + ": " + why + "; its settings are not used");
     }
     return settings;
 }

@@ -1,9 +1,10 @@
 // What a grown-up may change: sound levels, the lock and printing, read at
-// start from the machine's settings file and then the user's.
+// start from the machine's settings files and then the user's.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct GrownUpSettings {
@@ -21,13 +22,26 @@ struct GrownUpSettings {
 // line and what was wrong.
 using SettingsComplaint = std::function<void(const std::string&)>;
 
-// The machine's file first, then the user's: a later file's setting wins.
-std::vector<std::string> GrownUpSettingsFiles();
+// A settings file, and whether it speaks for the whole machine: only such a
+// file may lock settings against the files read after it.
+struct SettingsFile {
+    SettingsFile(std::string path_, bool machineWide_ = false) : path(std::move(path_)), machineWide(machineWide_) {}
+    std::string path;
+    bool machineWide;
+};
+
+// The order they are read in, a later file's setting winning: the
+// compiled-in machine file, then tintwell17/settings.conf in each folder of
+// $XDG_CONFIG_DIRS (/etc/xdg without it) from the last to the first, then
+// the user's.
+std::vector<SettingsFile> GrownUpSettingsFiles();
 
 // The defaults, changed by each good `key = value` line of the files in
-// order. A missing file is no fault; an unreadable, binary or overlong one
-// is ignored with one complaint.
-GrownUpSettings ReadGrownUpSettings(const std::vector<std::string>& files, const SettingsComplaint& complain);
+// order. `locked = KEY, KEY, ...` in a machine-wide file keeps those keys as
+// they are at its end: a later file's line for one of them is ignored with a
+// complaint. A missing file is no fault; an unreadable, binary or overlong
+// one is ignored with one complaint.
+GrownUpSettings ReadGrownUpSettings(const std::vector<SettingsFile>& files, const SettingsComplaint& complain);
 
 // The settings of this run, and putting them in force (the sound levels at
 // once, the rest where they act).

@@ -25,7 +25,7 @@ protected:
         return path;
     }
 
-    GrownUpSettings Read(const std::vector<std::string>& files) {
+    GrownUpSettings Read(const std::vector<SettingsFile>& files) {
         m_complaints.clear();
         return ReadGrownUpSettings(files, [this](const std::string& line) { m_complaints.push_back(line); });
     }
@@ -173,23 +173,99 @@ TEST_F(SettingsFiles, FilesThatCannotServeAreSkippedWithOneLineAtMost) {
     }
 }
 
-TEST_F(SettingsFiles, TheUsersFileIsUnderXdgConfigHomeOrHome) {
+TEST_F(SettingsFiles, MachineFilesComeFirstThenTheUsersUnderXdgConfigHomeOrHome) {
     const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* savedDirs = std::getenv("XDG_CONFIG_DIRS");
     const char* savedHome = std::getenv("HOME");
-    const std::string config = savedConfig ? savedConfig : "", home = savedHome ? savedHome : "";
+    const std::string config = savedConfig ? savedConfig : "", dirs = savedDirs ? savedDirs : "",
+                      home = savedHome ? savedHome : "";
+    auto paths = [] {
+        std::vector<std::string> paths;
+        for (const SettingsFile& file : GrownUpSettingsFiles()) paths.push_back(file.path);
+        return paths;
+    };
     setenv("XDG_CONFIG_HOME", "/cfg", 1);
     setenv("HOME", "/home/kid", 1);
-    std::vector<std::string> files = GrownUpSettingsFiles();
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[1], "/cfg/tintwell17/settings.conf");
-    EXPECT_EQ(files[0].substr(files[0].size() - 15), "tintwell17.conf") << "the machine's first";
+    unsetenv("XDG_CONFIG_DIRS");
+    std::vector<SettingsFile> files = GrownUpSettingsFiles();
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].path.substr(files[0].path.size() - 15), "tintwell17.conf") << "the compiled-in file first";
+    EXPECT_EQ(files[1].path, "/etc/xdg/tintwell17/settings.conf") << "XDG's default folder";
+    EXPECT_EQ(files[2].path, "/cfg/tintwell17/settings.conf");
+    EXPECT_TRUE(files[0].machineWide && files[1].machineWide && !files[2].machineWide);
+
+    setenv("XDG_CONFIG_DIRS", "/site:relative/skipped::/vendor", 1);
+    const std::vector<std::string> listed = paths();
+    EXPECT_EQ(std::vector<std::string>(listed.begin() + 1, listed.end() - 1),
+              (std::vector<std::string>{"/vendor/tintwell17/settings.conf", "/site/tintwell17/settings.conf"}))
+        << "the first folder of the list is read last, so it wins";
+    setenv("XDG_CONFIG_DIRS", "", 1);
+    EXPECT_EQ(paths()[1], "/etc/xdg/tintwell17/settings.conf") << "an empty list is no list";
+
     setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
-    EXPECT_EQ(GrownUpSettingsFiles().back(), "/home/kid/.config/tintwell17/settings.conf");
+    EXPECT_EQ(paths().back(), "/home/kid/.config/tintwell17/settings.conf");
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("HOME");
-    EXPECT_EQ(GrownUpSettingsFiles().size(), 1u) << "no home: the machine's file alone";
-    if (savedConfig) setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    if (savedHome) setenv("HOME", home.c_str(), 1);
+    EXPECT_TRUE(GrownUpSettingsFiles().back().machineWide) << "no home: the machine's files alone";
+    auto restore = [](const char* name, const char* saved, const std::string& value) {
+        if (saved) setenv(name, value.c_str(), 1);
+        else unsetenv(name);
+    };
+    restore("XDG_CONFIG_HOME", savedConfig, config);
+    restore("XDG_CONFIG_DIRS", savedDirs, dirs);
+    restore("HOME", savedHome, home);
+}
+
+TEST_F(SettingsFiles, ALockedKeyKeepsTheMachineValueAndEachAttemptIsToldOnce) {
+    const SettingsFile compiledIn{Write("tintwell17.conf",
+                                        "music_volume = 40\n"
+                                        "lock = on\n"
+                                        "locked = music_volume, lock,printing , volume\n"
+                                        "print_interval = 60  # after its own lock line, still its own\n"),
+                                  true};
+    const SettingsFile xdg{Write("xdg.conf",
+                                 "effects_volume = 30\n"
+                                 "locked = effects_volume\n"
+                                 "music_volume = 90\n"),
+                           true};
+    EXPECT_TRUE(Read({compiledIn, xdg}) == (GrownUpSettings{40, 30, true, true, 60}));
+    ASSERT_EQ(m_complaints.size(), 2u);
+    EXPECT_EQ(m_complaints[0], compiledIn.path +
+                                   ":3: locked = \"music_volume, lock,printing , volume\": unknown setting \"volume\" "
+                                   "not locked");
+    EXPECT_EQ(m_complaints[1], xdg.path + ":3: music_volume = \"90\": music_volume is locked by " + compiledIn.path +
+                                   "; ignored")
+        << "a later machine file is bound too";
+
+    struct Case {
+        const char* user;
+        GrownUpSettings expected;
+        const char* complaint;  // after "<user file>:1: ", or none
+    };
+    const Case cases[] = {
+        {"music_volume = 0", {40, 30, true, true, 60}, "music_volume = \"0\": music_volume is locked by %c; ignored"},
+        {"lock = off", {40, 30, true, true, 60}, "lock = \"off\": lock is locked by %c; ignored"},
+        {"printing = off", {40, 30, true, true, 60}, "printing = \"off\": printing is locked by %c; ignored"},
+        {"effects_volume = 100", {40, 30, true, true, 60},
+         "effects_volume = \"100\": effects_volume is locked by %x; ignored"},
+        {"print_interval = 0", {40, 30, true, true, 0}, nullptr},
+        {"locked = print_interval\nprint_interval = 5", {40, 30, true, true, 5},
+         "locked = \"print_interval\" counts only in a settings file for the whole machine; ignored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const std::string user = Write("user.conf", c.user);
+        EXPECT_TRUE(Read({compiledIn, xdg, user}) == c.expected);
+        if (!c.complaint) {
+            EXPECT_EQ(m_complaints.size(), 2u) << "only the machine files' own";
+            continue;
+        }
+        ASSERT_EQ(m_complaints.size(), 3u);
+        std::string complaint = user + ":1: " + c.complaint;
+        if (const size_t at = complaint.find("%c"); at != std::string::npos) complaint.replace(at, 2, compiledIn.path);
+        if (const size_t at = complaint.find("%x"); at != std::string::npos) complaint.replace(at, 2, xdg.path);
+        EXPECT_EQ(m_complaints[2], complaint);
+    }
 }
 
 TEST_F(SettingsFiles, TheVolumesBecomeTheStreamsGains) {
