@@ -27,7 +27,7 @@ bool WriteAll(HANDLE file, const void* bytes, DWORD size) {
 // Flushed, so that the rename never puts an unwritten file in place.
 bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why,
                   DWORD* openError = nullptr) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFreshFileA(path.c_str());
     if (file == INVALID_HANDLE_VALUE) {
         if (openError) *openError = GetLastError();
         why = ErrorText(GetLastError());

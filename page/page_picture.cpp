@@ -45,8 +45,7 @@ std::string UnfinishedPicturePath(const std::string& picture) {
 // flushed; the picture is a copy that the next save writes again.
 bool WriteWhole(const std::string& picture, const std::vector<uint8_t>& bytes, std::string& why) {
     const std::string unfinished = UnfinishedPicturePath(picture);
-    HANDLE file =
-        CreateFileA(unfinished.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFreshFileA(unfinished.c_str());
     if (file == INVALID_HANDLE_VALUE) {
         why = ErrorText(GetLastError());
         return false;

@@ -14,10 +14,12 @@ int32_t SaveFailed(const char* step) {
 }
 
 // The rename would replace a page file even where the file itself may not
-// be written, such as a page a parent made read-only.
+// be written, such as a page a parent made read-only. A link in the page's
+// place is replaced by the rename, never written through.
 bool MayReplace(const char* path) {
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_CANT_RESOLVE_FILENAME;
     CloseHandle(file);
     return true;
 }
@@ -47,8 +49,7 @@ bool WritePageFile(const char* path, const BITMAPFILEHEADER& header, const MYBIT
     // Written beside the page file, in the same folder, so that the rename
     // that puts it in place is atomic.
     const std::string unfinished = UnfinishedSavePath(path);
-    HANDLE file = CreateFileA(unfinished.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file = CreateFreshFileA(unfinished.c_str());
     if (file == INVALID_HANDLE_VALUE) {
         failedStep = "creating the new page file";
         return false;

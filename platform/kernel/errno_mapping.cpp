@@ -49,6 +49,7 @@ DWORD ErrorFromErrno(int error, DWORD unexpected) {
     case ENXIO: return ERROR_BAD_FILE_TYPE;  // a FIFO opened to write with no reader
     case EINVAL: return ERROR_INVALID_PARAMETER;
     case ENOTSUP: return ERROR_NOT_SUPPORTED;
+    case ELOOP: return ERROR_CANT_RESOLVE_FILENAME;  // O_NOFOLLOW met a link
     default: return unexpected;
     }
 }

@@ -38,6 +38,7 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_BAD_FILE_TYPE, "It is not a regular file.\r\n"},
     {ERROR_FILE_TOO_LARGE, "The file is too large.\r\n"},
     {ERROR_MR_MID_NOT_FOUND, "There is no text for this message number.\r\n"},
+    {ERROR_CANT_RESOLVE_FILENAME, "The name is a symbolic link, which is not written through.\r\n"},
 };
 
 const char* TextFor(DWORD code) {

@@ -1,5 +1,5 @@
-// Files: CreateFileA and the calls on its handles, DeleteFileA, MoveFileExA and
-// CreateDirectoryA.
+// Files: CreateFileA and the calls on its handles, CreateFreshFileA, DeleteFileA,
+// MoveFileExA and CreateDirectoryA.
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -107,7 +107,11 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, void*, DWORD disposition, D
     const std::string native = platform::NativePath(path);
     bool existed = false;
     // A FIFO would block the open until a writer came; refused below instead.
-    const int fd = OpenForDisposition(native.c_str(), accessFlags | O_CLOEXEC | O_NONBLOCK, disposition, existed);
+    // A link planted where the program writes would send its bytes into
+    // another file, so a write never follows one.
+    const int noFollow = accessFlags == O_RDONLY ? 0 : O_NOFOLLOW;
+    const int fd =
+        OpenForDisposition(native.c_str(), accessFlags | O_CLOEXEC | O_NONBLOCK | noFollow, disposition, existed);
     if (fd < 0) {
         platform::SetLastErrorFromErrno(errno, native.c_str());
         return INVALID_HANDLE_VALUE;
@@ -123,6 +127,14 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, void*, DWORD disposition, D
     OpenFiles().Add(file);
     SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return file;
+}
+
+HANDLE CreateFreshFileA(LPCSTR path) {
+    if (path != nullptr && unlink(platform::NativePath(path).c_str()) != 0 && errno != ENOENT) {
+        platform::SetLastErrorFromErrno(errno, path);
+        return INVALID_HANDLE_VALUE;
+    }
+    return CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 BOOL ReadFile(HANDLE file, void* buffer, DWORD toRead, DWORD* read, void* overlapped) {

@@ -34,6 +34,7 @@ constexpr DWORD ERROR_FILENAME_EXCED_RANGE = 206;
 constexpr DWORD ERROR_BAD_FILE_TYPE = 222;
 constexpr DWORD ERROR_FILE_TOO_LARGE = 223;
 constexpr DWORD ERROR_MR_MID_NOT_FOUND = 317;
+constexpr DWORD ERROR_CANT_RESOLVE_FILENAME = 1921;
 
 void SetLastError(DWORD code);
 DWORD GetLastError();
@@ -59,6 +60,9 @@ void* LocalFree(void* memory);
 // reported an error (data written may not have reached the file). Only
 // regular files open: a FIFO, a device or a socket fails at once with
 // ERROR_BAD_FILE_TYPE, a folder with ERROR_ACCESS_DENIED, and no open waits.
+// An open for writing never follows a symbolic link at the name: it fails
+// with ERROR_CANT_RESOLVE_FILENAME (a link on the way, in a folder's name,
+// is followed as usual).
 constexpr DWORD GENERIC_READ = 0x80000000;
 constexpr DWORD GENERIC_WRITE = 0x40000000;
 constexpr DWORD FILE_SHARE_READ = 0x00000001;
@@ -78,6 +82,11 @@ constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 
 HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, void* security, DWORD disposition,
                    DWORD attributes, HANDLE templateFile);
+// A new, empty file opened for writing, made after whatever had the name is
+// removed: for the program's own temporary names, where a stale file or a
+// planted link must neither stop the save nor be written through. It fails
+// with ERROR_FILE_EXISTS when something takes the name in between.
+HANDLE CreateFreshFileA(LPCSTR path);
 BOOL ReadFile(HANDLE file, void* buffer, DWORD toRead, DWORD* read, void* overlapped);
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written, void* overlapped);
 DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD method);

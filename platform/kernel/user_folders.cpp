@@ -83,6 +83,10 @@ bool MakeFolders(const std::string& path, std::string& why) {
         if (end == std::string::npos) break;
     }
     struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        why = path + ": a symbolic link, which is not written through";
+        return false;
+    }
     if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         why = path + ": not a folder";
         return false;

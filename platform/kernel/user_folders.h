@@ -11,7 +11,8 @@ namespace platform {
 std::string UserPicturesFolder();
 
 // Makes `path` and every missing folder above it. On failure `why` says what
-// stopped it.
+// stopped it. The last folder is the program's own, so a link in its place
+// (in a shared folder, say) is refused rather than followed.
 bool MakeFolders(const std::string& path, std::string& why);
 
 }  // namespace platform

@@ -172,6 +172,55 @@ TEST_F(KernelTest, CreateFileFailuresSayWhy) {
     EXPECT_EQ(ReadText("printer.dta"), "data");
 }
 
+TEST_F(KernelTest, NoWriteFollowsALinkAtTheName) {
+    WriteText("victim", "someone else's");
+    ASSERT_EQ(symlink("victim", "link"), 0);
+    ASSERT_EQ(symlink("nowhere", "dangling"), 0);
+    struct Case {
+        const char* path;
+        DWORD access;
+        DWORD disposition;
+    };
+    const Case cases[] = {
+        {"link", GENERIC_WRITE, CREATE_ALWAYS},
+        {"link", GENERIC_WRITE, OPEN_ALWAYS},
+        {"link", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING},
+        {"link", GENERIC_WRITE, TRUNCATE_EXISTING},
+        {"dangling", GENERIC_WRITE, CREATE_ALWAYS},
+        {"dangling", GENERIC_WRITE, OPEN_ALWAYS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << ", disposition " << c.disposition);
+        SetLastError(kUntouched);
+        EXPECT_EQ(CreateFileA(c.path, c.access, 0, nullptr, c.disposition, 0, nullptr), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), ERROR_CANT_RESOLVE_FILENAME);
+    }
+    EXPECT_EQ(ReadText("victim"), "someone else's");
+    EXPECT_FALSE(std::filesystem::exists("nowhere"));
+    // Reading through a link is as before.
+    HANDLE read = CreateFileA("link", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(read, INVALID_HANDLE_VALUE);
+    CloseHandle(read);
+
+    // A fresh file takes the link's place; the file it pointed at is untouched.
+    for (const char* path : {"link", "dangling", "stale"}) {
+        SCOPED_TRACE(path);
+        if (std::string(path) == "stale") WriteText(path, "left from before");
+        HANDLE fresh = CreateFreshFileA(path);
+        ASSERT_NE(fresh, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        EXPECT_TRUE(WriteFile(fresh, "new", 3, &written, nullptr));
+        EXPECT_TRUE(CloseHandle(fresh));
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(ReadText(path), "new");
+    }
+    EXPECT_EQ(ReadText("victim"), "someone else's");
+    EXPECT_FALSE(std::filesystem::exists("nowhere"));
+    std::filesystem::create_directory("folder");
+    EXPECT_EQ(CreateFreshFileA("folder"), INVALID_HANDLE_VALUE) << "a folder is never removed";
+    EXPECT_TRUE(std::filesystem::is_directory("folder"));
+}
+
 TEST_F(KernelTest, FilesAreNotInheritedByPrograms) {
     // The lowest free descriptor is the one the next open takes.
     const int next = open("/dev/null", O_RDONLY);
@@ -436,7 +485,7 @@ TEST_F(KernelTest, EveryErrorTheLayerReportsHasItsOwnOneLineText) {
         ERROR_HANDLE_DISK_FULL, ERROR_NOT_SUPPORTED,      ERROR_FILE_EXISTS,        ERROR_INVALID_PARAMETER,
         ERROR_DISK_FULL,        ERROR_MOD_NOT_FOUND,      ERROR_NEGATIVE_SEEK,      ERROR_DIR_NOT_EMPTY,
         ERROR_NOT_LOCKED,       ERROR_ALREADY_EXISTS,     ERROR_FILENAME_EXCED_RANGE, ERROR_MR_MID_NOT_FOUND,
-        ERROR_BAD_FILE_TYPE,    ERROR_FILE_TOO_LARGE,
+        ERROR_BAD_FILE_TYPE,    ERROR_FILE_TOO_LARGE,     ERROR_CANT_RESOLVE_FILENAME,
     };
     constexpr DWORD kFlags =
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
