@@ -15,8 +15,7 @@ start_tintwell
 wait_for_window "$TW_PID"
 enter_coloring_screen
 readonly BLANK="srgb(239,239,239)" START_COLOUR="srgb(32,32,34)" # palette indices 225 and 29
-shot=$(screenshot before)
-[[ $(colour_at "$shot" 300 300) == "$BLANK" ]] || fail "the sky of the first page is not blank paper ($shot)"
+wait_for_colours before "$BLANK" 300,300 || fail "the sky of the first page is not blank paper ($E2E_OUT/before.png)"
 
 # The sky of the farm page: one region, big enough for the wave to take a while.
 before=$(screen_sum)

@@ -37,16 +37,16 @@ device_of() {
     'BEGIN { printf "%d %d\n", l + int((x + 0.5) * s), t + int((y + 0.5) * s) }')
 }
 
+# True when window $1 covers the whole X screen, as ROOT_GEOMETRY (set by wait_covering) says it is.
+covering() {
+  WINDOW_GEOMETRY=$(geometry_of "$1")
+  [[ $WINDOW_GEOMETRY == "$ROOT_GEOMETRY" ]]
+}
+
 # Waits until window $1 covers the whole X screen.
 wait_covering() {
-  local root geometry tries
-  root=$(geometry_of -root)
-  for ((tries = 0; tries < 40; tries++)); do
-    geometry=$(geometry_of "$1")
-    [[ $geometry == "$root" ]] && return 0
-    sleep 0.25
-  done
-  fail "the window is $geometry, not covering the screen $root"
+  ROOT_GEOMETRY=$(geometry_of -root)
+  wait_until covering "$1" || fail "the window is $WINDOW_GEOMETRY, not covering the screen $ROOT_GEOMETRY"
 }
 
 # Screenshot $1: the picture's corners show the screen, the bars beside it are black.
@@ -73,7 +73,7 @@ readonly BLANK="srgb(239,239,239)" START_COLOUR="srgb(32,32,34)" # palette indic
 # page, fills the sky there and at (620, 250) in the start colour. With "park", the pointer then leaves for
 # the monitor's corner: a compositor draws it into the screenshot, where it would hide the filled sky.
 check_click_fills() {
-  local shot tries sky_x sky_y far_x far_y
+  local shot sky_x sky_y far_x far_y
   device_of 300 300
   sky_x=$DEVICE_X sky_y=$DEVICE_Y
   device_of 620 250
@@ -82,13 +82,8 @@ check_click_fills() {
   [[ $(colour_at "$shot" "$sky_x" "$sky_y") == "$BLANK" ]] || fail "the sky is not blank paper at $sky_x,$sky_y ($shot)"
   xdotool mousemove "$sky_x" "$sky_y" click 1
   [[ ${1:-} == park ]] && xdotool mousemove 0 0
-  for ((tries = 0; tries < 20; tries++)); do
-    sleep 0.5
-    shot=$(screenshot after-fill)
-    [[ $(colour_at "$shot" "$sky_x" "$sky_y") == "$START_COLOUR" &&
-      $(colour_at "$shot" "$far_x" "$far_y") == "$START_COLOUR" ]] && return 0
-  done
-  fail "a click at $sky_x,$sky_y did not fill the sky there ($shot)"
+  wait_for_colours after-fill "$START_COLOUR" "$sky_x,$sky_y" "$far_x,$far_y" ||
+    fail "a click at $sky_x,$sky_y did not fill the sky there ($E2E_OUT/after-fill.png)"
 }
 
 # The first page was written since it was seeded.
@@ -96,25 +91,27 @@ check_page_saved() {
   (($(stat -c %Y "$FIRST_PAGE") > FIRST_PAGE_MTIME)) || fail "the page was not saved"
 }
 
-# Enter on the intro screen, then waits for the coloring screen: the sky of the first page on screen. With
-# "again", Enter is pressed once more if the screen has not changed after 5 s: under heavy load weston at times
-# does not pass a key that the X server gave it on to its client (Enter does nothing on the coloring screen).
+# Enter on the intro screen once it is drawn and at rest, then waits for the coloring screen: the sky of the first
+# page on screen. With "again", Enter is pressed once more if the screen has not changed after 5 s: under heavy
+# load weston at times does not pass a key that the X server gave it on to its client (Enter does nothing on the
+# coloring screen).
 enter_coloring_scaled() {
-  local tries shot
+  local again=${1:-} pressed
   device_of 512 384
   xdotool mousemove "$DEVICE_X" "$DEVICE_Y"
+  wait_for_painted_screen
   xdotool key Return
+  pressed=$SECONDS
   device_of 300 300
-  for ((tries = 0; tries < 40; tries++)); do
-    sleep 0.25
-    shot=$(screenshot coloring)
-    [[ $(colour_at "$shot" "$DEVICE_X" "$DEVICE_Y") == "$BLANK" ]] && return 0
-    if [[ ${1:-} == again ]] && ((tries == 20)); then
+  until shows_colour coloring "$BLANK" "$DEVICE_X,$DEVICE_Y"; do
+    if [[ $again == again ]] && ((SECONDS - pressed >= 5)); then
       echo "Enter pressed again: the coloring screen did not come within 5 s"
       xdotool key Return
+      again=
     fi
+    ((SECONDS - pressed < E2E_SETTLE_SECONDS)) || fail "no coloring screen after Enter ($E2E_OUT/coloring.png)"
+    sleep 0.1
   done
-  fail "no coloring screen after Enter ($shot)"
 }
 
 # Starts the program on a monitor of $1 (WIDTHxHEIGHT), with a window manager when $2 is "managed", and takes it
@@ -240,14 +237,14 @@ start_xephyr() {
   export DISPLAY=:$(tr -d '[:space:]' <"$display_file")
 }
 
+# True when the picture is placed for the monitor picture_on was last given, in screenshot $1 taken now.
+placed_now() {
+  (check_placement "$(screenshot "$1")") 2>/dev/null
+}
+
 # Polls screenshots named $1 until the picture is placed for the monitor picture_on was last given.
 wait_for_placement() {
-  local tries
-  for ((tries = 0; tries < 40; tries++)); do
-    (check_placement "$(screenshot "$1")") 2>/dev/null && return 0
-    sleep 0.25
-  done
-  check_placement "$(screenshot "$1")"
+  wait_until placed_now "$1" || check_placement "$(screenshot "$1")"
 }
 
 # Prints how many pairs of neighbouring blended pixels, how many blended pixels and how many line pixels the

@@ -15,14 +15,11 @@ closed_at=$SECONDS
 # The goodbye screen: its sky where the page had its sky, filled dark.
 device_of 512 300
 before=$(colour_at "$E2E_OUT/after-fill.png" "$DEVICE_X" "$DEVICE_Y")
-goodbye=""
-for ((tries = 0; tries < 20; tries++)); do
-  sleep 0.1
+goodbye_up() {
   kill -0 "$TW_PID" 2>/dev/null || fail "the window manager's close ended the program without the goodbye screen"
-  shot=$(screenshot goodbye)
-  [[ $(colour_at "$shot" "$DEVICE_X" "$DEVICE_Y") != "$before" ]] && goodbye=yes && break
-done
-[[ -n $goodbye ]] || fail "no goodbye screen after the window manager's close ($shot)"
+  [[ $(colour_at "$(screenshot goodbye)" "$DEVICE_X" "$DEVICE_Y") != "$before" ]]
+}
+wait_until goodbye_up || fail "no goodbye screen after the window manager's close ($E2E_OUT/goodbye.png)"
 wait_exit "$TW_PID" 10
 ((SECONDS - closed_at >= 2)) || fail "the goodbye screen was up for less than its 3 s"
 ((EXIT_CODE == 0)) || fail "after the window manager's close the program exited with $EXIT_CODE"

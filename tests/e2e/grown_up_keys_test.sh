@@ -35,20 +35,14 @@ quiet=0
 is_above "$quiet" 0.0001 && fail "the music plays with music_volume = 0 (loudest sample $quiet)"
 
 readonly BLANK="srgb(239,239,239)" START_COLOUR="srgb(32,32,34)" # palette indices 225 and 29
-# Waits up to 10 s until the sky, near and far from the click, shows colour $1.
+# Waits until the sky, near and far from the click, shows colour $1.
 wait_for_sky() {
-  local shot tries
-  for ((tries = 0; tries < 40; tries++)); do
-    shot=$(screenshot "sky-$2")
-    [[ $(colour_at "$shot" 300 300) == "$1" && $(colour_at "$shot" 620 250) == "$1" ]] && return 0
-    sleep 0.25
-  done
-  fail "the sky is not $1 after $2 (see $shot)"
+  wait_for_colours "sky-$2" "$1" 300,300 620,250 || fail "the sky is not $1 after $2 (see $E2E_OUT/sky-$2.png)"
 }
 xdotool mousemove 300 300 click 1
 wait_for_sky "$START_COLOUR" fill
-# Keys pressed while the wave still runs are dropped, as all input then; give its last frames time.
-sleep 0.5
+# Keys pressed while the wave still runs are dropped, as all input then: the wave must be over.
+wait_for_still_screen
 loud=$(loudest_recorded)
 is_above "$loud" 0.01 || fail "the fill made no sound (loudest sample $loud)"
 
@@ -57,7 +51,7 @@ wait_for_sky "$BLANK" undo
 xdotool key ctrl+y
 wait_for_sky "$START_COLOUR" redo
 xdotool key ctrl+shift+z
-sleep 0.5
+wait_for_still_screen
 [[ $(colour_at "$(screenshot sky-nothing-to-redo)" 300 300) == "$START_COLOUR" ]] || fail "a redo with nothing to redo changed the page"
 kill -0 "$TW_PID" 2>/dev/null || fail "the program ended"
 echo "PASS: silent music at volume 0 (loudest $quiet), the fill sounded ($loud), Ctrl+Z and Ctrl+Y on the real keyboard"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The grown-ups' settings on the real program without a window manager: the user's settings file turns the
 # lock on, a bad line is named on stderr and the program starts all the same; the keyboard is grabbed while
-# it runs, so no other client can take it; a tap of Q does nothing, Q held for 2 s brings the ending screen;
+# it runs, so no other client can take it; a tap of Q does nothing, Q held brings the ending screen;
 # a Print without a print service shows the printer with the cross; and the keyboard is free once it ends.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
@@ -28,14 +28,13 @@ print(1 if status == X.GrabSuccess else 0)
 PY
 }
 
-# Waits up to 10 s until keyboard_free prints $1.
+# Waits up to $E2E_SETTLE_SECONDS until keyboard_free prints $1.
 wait_keyboard() {
-  local tries
-  for ((tries = 0; tries < 40; tries++)); do
-    [[ $(keyboard_free) == "$1" ]] && return 0
+  local deadline=$((SECONDS + E2E_SETTLE_SECONDS))
+  until [[ $(keyboard_free) == "$1" ]]; do
+    ((SECONDS < deadline)) || return 1
     sleep 0.25
   done
-  return 1
 }
 
 [[ $(keyboard_free) == 1 ]] || fail "the keyboard is held before the program starts"
@@ -48,9 +47,12 @@ xdotool windowfocus --sync "$WINDOW_ID" 2>/dev/null || true
 wait_keyboard 0 || fail "the keyboard is not grabbed while the program runs with the lock on"
 enter_coloring_screen
 
+# A tap: once the program has taken it and come to rest, the coloring screen is as it was.
+coloring=$(screen_sum)
 xdotool key q
-sleep 2.5
+wait_for_still_screen
 kill -0 "$TW_PID" 2>/dev/null || fail "a tap of Q ended the program"
+[[ $(screen_sum) == "$coloring" ]] || fail "a tap of Q left the screen changed (see $(screenshot tapped))"
 
 # The cross badge of the failure picture, on its red part below the cross's middle. The picture stays about
 # 2 s: looked for while it can still be up; a machine too loaded to take a few screenshots in that time
@@ -68,21 +70,23 @@ if [[ $cross != "srgb(242,84,91)" ]]; then
   ((looks >= 3)) && fail "no printer-with-a-cross picture after Print without a print service (saw $cross)"
 fi
 
+# Q held down until the ending screen shows: how long the hold must last is the headless tests' to check.
+frame=$(colour_at "$(screenshot before-hold)" 5 5)
 xdotool keydown q
-sleep 0.8
 # On its way the gauge along the foot of the Quit button is filled on its left.
-gauge=$(colour_at "$(screenshot holding)" 33 62)
-sleep 1.7
-xdotool keyup q
-[[ $gauge == "srgb(255,210,63)" ]] || fail "the Quit button does not fill up while Q is held (saw $gauge)"
+if ! wait_for_colours holding "srgb(255,210,63)" 33,62; then
+  xdotool keyup q
+  fail "the Quit button does not fill up while Q is held (saw $(colour_at "$E2E_OUT/holding.png" 33 62))"
+fi
 ending=""
-for ((tries = 0; tries < 40; tries++)); do
-  screenshot ending >/dev/null
+deadline=$((SECONDS + E2E_SETTLE_SECONDS))
+while ((SECONDS < deadline)); do
   # The ending screen's sky replaces the frame at the top left.
-  [[ $(colour_at "$E2E_OUT/ending.png" 5 5) != "$(colour_at "$E2E_OUT/print-failed.png" 5 5)" ]] && ending=yes && break
-  sleep 0.25
+  [[ $(colour_at "$(screenshot ending)" 5 5) != "$frame" ]] && ending=yes && break
+  sleep 0.1
 done
-[[ -n $ending ]] || fail "holding Q for 2.5 s did not bring the ending screen"
+xdotool keyup q
+[[ -n $ending ]] || fail "holding Q did not bring the ending screen within $E2E_SETTLE_SECONDS s"
 xdotool key Return
 wait_exit "$TW_PID" 20
 [[ $EXIT_CODE -eq 0 ]] || fail "the program exited with $EXIT_CODE"

@@ -6,6 +6,9 @@ shopt -s inherit_errexit
 readonly E2E_SKIP=77
 readonly E2E_WINDOW_NAME='Tintwell 17'
 readonly E2E_STARTUP_SECONDS=30   # generous: the sanitizer build starts slowly
+# How long a screen may take to answer an input and come to rest; generous, since a test waits only as long as
+# the program takes. A process that runs or waits for a CPU longer than E2E_IDLE_NS in 0.3 s is not at rest.
+readonly E2E_SETTLE_SECONDS=30 E2E_IDLE_NS=15000000
 
 E2E_PIDS=()
 E2E_SERVER_PIDS=()  # servers a test starts on top of Xvfb; stopped before it, so they remove their lock files
@@ -178,25 +181,46 @@ screen_sum() {
   import -window root rgb:- | md5sum
 }
 
-# Waits up to $1 seconds (10 by default) until two looks 0.2 s apart show the same screen: a paint or an
-# animation has ended. The fill and the clear redraw every 16 ms while they run.
+# What the main threads of the program (its UI thread) and of the X server have done so far: nanoseconds on a CPU and waiting
+# for one, a pair a process. Empty where the kernel keeps no such count.
+scheduler_counts() {
+  local pid
+  for pid in ${TW_PID:-} $E2E_XVFB_PID; do
+    [[ -r /proc/$pid/task/$pid/schedstat ]] || continue
+    cut -d' ' -f1,2 "/proc/$pid/task/$pid/schedstat" 2>/dev/null || true
+  done
+}
+
+# True when, between the counts $1 and $2, neither process ran for more than a few milliseconds nor waited for a
+# CPU: both had nothing to do. A drawing that a busy machine holds up shows as waiting, however long it is held.
+idle_between() {
+  paste -d' ' <(echo "$1") <(echo "$2") |
+    awk -v most="$E2E_IDLE_NS" '$3 - $1 > most || $4 - $2 > most { busy = 1 } END { exit busy }'
+}
+
+# Waits up to $1 seconds ($E2E_SETTLE_SECONDS by default) until the screen has come to rest: two looks 0.3 s
+# apart show the same screen, and in between the program's UI thread and the X server sat idle. A still screen
+# alone is not enough where every core is busy: a paint or an animation may be held up for longer than the look
+# takes. 0.3 s outlasts the longest pause the program makes on purpose (a button's flash and the wait after it).
 wait_for_still_screen() {
-  local seconds=${1:-10} deadline last now
+  local seconds=${1:-$E2E_SETTLE_SECONDS} deadline last now before after
   deadline=$((SECONDS + seconds))
   now=$(screen_sum)
   while :; do
     last=$now
-    sleep 0.2
+    before=$(scheduler_counts)
+    sleep 0.3
+    after=$(scheduler_counts)
     now=$(screen_sum)
-    [[ $now == "$last" ]] && return 0
+    [[ $now == "$last" ]] && idle_between "$before" "$after" && return 0
     ((SECONDS < deadline)) || fail "the screen did not settle within $seconds s"
   done
 }
 
-# Waits up to $2 seconds (10 by default) until the screen differs from fingerprint $1 (taken with screen_sum
-# before an input) and then holds still: the program has answered the input and finished drawing.
+# Waits up to $2 seconds ($E2E_SETTLE_SECONDS by default) until the screen differs from fingerprint $1 (taken
+# with screen_sum before an input) and then comes to rest: the program has answered the input and finished drawing.
 wait_for_screen_change() {
-  local before=$1 seconds=${2:-10} deadline
+  local before=$1 seconds=${2:-$E2E_SETTLE_SECONDS} deadline
   deadline=$((SECONDS + seconds))
   while [[ $(screen_sum) == "$before" ]]; do
     ((SECONDS < deadline)) || fail "the screen did not change within $seconds s"
@@ -242,4 +266,29 @@ enter_coloring_screen() {
 # The colour of picture $1 at ($2, $3), as ImageMagick names it, e.g. srgb(239,239,239).
 colour_at() {
   convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Runs "$@" every 0.1 s until it succeeds; false once $E2E_SETTLE_SECONDS have passed without.
+wait_until() {
+  local deadline=$((SECONDS + E2E_SETTLE_SECONDS))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# True when screenshot $1, taken now, shows colour $2 at every point X,Y after them.
+shows_colour() {
+  local shot colour=$2 point
+  shot=$(screenshot "$1")
+  shift 2
+  for point; do
+    [[ $(colour_at "$shot" "${point%,*}" "${point#*,}") == "$colour" ]] || return 1
+  done
+}
+
+# Waits until the screen shows colour $2 at every point X,Y after them; false if it never does. The last look
+# stays as screenshot $1.
+wait_for_colours() {
+  wait_until shows_colour "$@"
 }

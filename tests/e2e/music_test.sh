@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The music: the program's audio output sounds soon after its window shows, falls silent when another
 # window takes the focus, and sounds again when the program gets the focus back. How soon is a matter
-# for a benchmark, not for a test on a loaded machine: this waits up to 10 s and says how long it took. SDL's disk audio driver
-# records the output; sox measures it.
+# for a benchmark, not for a test on a loaded machine: this waits as long as the screens may take to answer, and
+# measures silence in recorded seconds, not in seconds of the clock. SDL's disk audio driver records the output;
+# sox measures it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 start_xvfb
@@ -35,19 +36,24 @@ loudest() {
 
 is_above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
-# Audio from byte $1 on, $2 seconds of it as the program plays it.
+# The loudest sample of the next second of audio that the program records, however long a busy machine takes.
 listen() {
-  local from=$1
-  sleep "$2"
-  loudest "$from" "$(audio_bytes)"
+  local from want=$((48000 * FRAME_BYTES)) deadline=$((SECONDS + E2E_SETTLE_SECONDS))
+  from=$(audio_bytes)
+  while (($(audio_bytes) < from + want)); do
+    ((SECONDS < deadline)) || fail "not a second of audio recorded within $E2E_SETTLE_SECONDS s"
+    sleep 0.1
+  done
+  loudest "$from" $((from + want))
 }
 
 start_tintwell
 wait_for_window "$TW_PID"
-# The loudest sample from byte $1 on once it is above 0.01, waiting up to 10 s; what it is then otherwise.
+# The loudest sample from byte $1 on once it is above 0.01, waiting up to $E2E_SETTLE_SECONDS s; what it is then
+# otherwise.
 wait_for_sound() {
-  local from=$1 level=0 waited
-  for ((waited = 1; waited <= 20; waited++)); do
+  local from=$1 level=0 deadline=$((SECONDS + E2E_SETTLE_SECONDS))
+  while ((SECONDS < deadline)); do
     sleep 0.5
     # The recording may not have started yet.
     (($(audio_bytes) > from)) || continue
@@ -58,7 +64,8 @@ wait_for_sound() {
 }
 
 first=$(wait_for_sound 0)
-is_above "$first" 0.01 || fail "the audio is silent for 10 s after the window showed (loudest sample $first)"
+is_above "$first" 0.01 ||
+  fail "the audio is silent for $E2E_SETTLE_SECONDS s after the window showed (loudest sample $first)"
 
 # There is no window manager to move the focus: another window takes it.
 xmessage -geometry 200x60+1000+900 elsewhere &
@@ -66,10 +73,10 @@ E2E_PIDS+=("$!")
 other=$(timeout 10 xdotool search --sync --name '^xmessage$' | head -n 1)
 [[ -n $other ]] || fail "the other window did not show"
 xdotool windowfocus --sync "$other"
-# A whole second of silence, within 10 s: what was in the device's buffer plays out first.
+# A whole recorded second of silence, within ten: what was in the device's buffer plays out first.
 away=1
 for ((tries = 0; tries < 10; tries++)); do
-  away=$(listen "$(audio_bytes)" 1)
+  away=$(listen)
   is_above "$away" 0.0001 || break
 done
 is_above "$away" 0.0001 && fail "the music plays on without the focus (loudest sample $away)"

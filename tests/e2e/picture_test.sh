@@ -22,11 +22,7 @@ shot=$(screenshot filled)
 [[ ! -e $picture ]] || fail "a picture was written before the page was saved"
 
 xdotool key Down
-for ((tries = 0; tries < 20; tries++)); do
-  [[ -s $picture ]] && break
-  sleep 0.25
-done
-[[ -s $picture ]] || fail "no picture at $picture after the page turn: $(cat "$(stderr_of 1)")"
+wait_until test -s "$picture" || fail "no picture at $picture after the page turn: $(cat "$(stderr_of 1)")"
 cp "$picture" "$E2E_OUT/picture.png"
 [[ $(identify -format '%wx%h' "$picture") == 844x588 ]] || fail "the picture is $(identify -format '%wx%h' "$picture")"
 [[ $(colour_at "$picture" 210 210) == "$START_COLOUR" && $(colour_at "$picture" 530 160) == "$START_COLOUR" ]] ||

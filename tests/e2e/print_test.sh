@@ -153,13 +153,11 @@ cp "${pdfs[0]}" "$E2E_OUT/printed.pdf"
 pdf=$E2E_OUT/printed.pdf
 
 # The dialog has gone and the coloring screen is back.
-back=""
-for ((tries = 0; tries < 20; tries++)); do
+coloring_back() {
   screenshot after-print >/dev/null
-  [[ $(differing coloring after-print) -lt 2000 ]] && back=yes && break
-  sleep 0.5
-done
-[[ -n $back ]] || fail "the screen did not come back after printing (see $E2E_OUT/after-print.png)"
+  (($(differing coloring after-print) < 2000))
+}
+wait_until coloring_back || fail "the screen did not come back after printing (see $E2E_OUT/after-print.png)"
 
 # --- The PDF ---------------------------------------------------------------------------------------------------------
 

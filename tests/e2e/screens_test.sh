@@ -25,16 +25,19 @@ wait_for_window "$TW_PID"
 # Where the renderer keeps its pointer too: on the frame, over no control.
 xdotool mousemove 5 5
 
-# Waits up to 10 s until screenshot $1 equals the headless picture of the same name.
+# True when screenshot $1 equals the headless picture of the same name; how many pixels differ goes to DIFFERING.
+same_as_headless() {
+  screenshot "$1" >/dev/null
+  DIFFERING=$(compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/headless-$1.png" "$E2E_OUT/$1-diff.png" 2>&1) &&
+    [[ $DIFFERING == 0 ]]
+}
+
+# Waits until screenshot $1 equals the headless picture of the same name.
 expect_screen() {
-  local name=$1 differing=unknown tries
-  for ((tries = 0; tries < 40; tries++)); do
-    screenshot "$name" >/dev/null
-    differing=$(compare -metric AE "$E2E_OUT/$name.png" "$E2E_OUT/headless-$name.png" "$E2E_OUT/$name-diff.png" 2>&1) &&
-      [[ $differing == 0 ]] && { rm -f "$E2E_OUT/$name-diff.png"; return 0; }
-    sleep 0.25
-  done
-  fail "$name: $differing pixels differ from the headless rendering (see $E2E_OUT/$name-diff.png)"
+  local name=$1
+  DIFFERING=unknown
+  wait_until same_as_headless "$name" && { rm -f "$E2E_OUT/$name-diff.png"; return 0; }
+  fail "$name: $DIFFERING pixels differ from the headless rendering (see $E2E_OUT/$name-diff.png)"
 }
 
 # How many pixels of the title strip differ between screenshots $1 and $2.

@@ -18,11 +18,11 @@ stderr=$(stderr_of "$E2E_COPIES")
 wait_for_window "$TW_PID"
 enter_coloring_screen
 
-# Waits up to 10 s for a line of stderr that holds $1.
+# Waits for a line of stderr that holds $1.
 wait_for_line() {
-  local tenths=100
+  local deadline=$((SECONDS + E2E_SETTLE_SECONDS))
   until grep -qF -- "$1" "$stderr"; do
-    ((tenths-- > 0)) || fail "no line with '$1' on stderr: $(cat "$stderr")"
+    ((SECONDS < deadline)) || fail "no line with '$1' on stderr within $E2E_SETTLE_SECONDS s: $(cat "$stderr")"
     sleep 0.1
   done
   echo "ok: $(grep -F -- "$1" "$stderr" | head -n 1)"
@@ -38,18 +38,20 @@ xdotool key Down
 wait_for_line "page $E2E_WORK/SaveTW17/p0008.t17 cannot be loaded (it is not a regular file): kept as"
 [[ -p $E2E_WORK/SaveTW17/p0008.t17.bad && -f $E2E_WORK/SaveTW17/p0008.t17 ]] ||
   fail "the FIFO was not kept aside and replaced: $(ls -l "$E2E_WORK/SaveTW17")"
-sleep 0.5
-shot=$(screenshot blank-page)
-[[ $(colour_at "$shot" 500 400) == "srgb(239,239,239)" ]] || fail "no blank page at (500, 400): $(colour_at "$shot" 500 400)"
+wait_for_colours blank-page "srgb(239,239,239)" 500,400 ||
+  fail "no blank page at (500, 400): $(colour_at "$E2E_OUT/blank-page.png" 500 400)"
+# The blank page is drawn: the next key reaches the coloring screen, not the page turn.
+wait_for_still_screen
 
 # The about box keeps the keyboard after a click on the page beside it.
+before=$(screen_sum)
 xdotool key i
-sleep 1
+wait_for_screen_change "$before"
 about=$(screenshot about)
 xdotool mousemove 150 400 click 1
-sleep 0.5
+wait_for_still_screen
 xdotool key Escape
-sleep 1
+wait_for_still_screen
 after=$(screenshot after-escape)
 [[ $(colour_at "$about" 500 400) != "$(colour_at "$after" 500 400)" ]] || fail "Escape did not close the about box"
 kill -0 "$TW_PID" 2>/dev/null || fail "the program ended"

@@ -10,12 +10,11 @@ wait_for_window "$TW_PID"
 root=$(geometry_of -root)
 # Without a window manager the screen is either the 1024 x 768 window or full-screen over the whole root;
 # going full-screen may resize the window a moment after it maps.
-for ((tries = 0; tries < 20; tries++)); do
+placed() {
   geometry=$(geometry_of "$WINDOW_ID")
-  [[ $geometry == 1024x768+0+0 || $geometry == "$root" ]] && break
-  sleep 0.25
-done
-[[ $geometry == 1024x768+0+0 || $geometry == "$root" ]] ||
+  [[ $geometry == 1024x768+0+0 || $geometry == "$root" ]]
+}
+wait_until placed ||
   fail "window geometry $geometry: expected 1024x768+0+0 or the root's $root"
 
 # Kept for a person to look at; what the screens draw is checked by their own tests.
