@@ -13,9 +13,10 @@
 #include "diag/log.h"
 #include "diag/log_testing.h"
 #include "import/page_command.h"
-#include "import/page_slot.h"
+#include "import/page_backups.h"
 #include "page/load_pages.h"
 #include "page/page_counter.h"
+#include "page/page_titles.h"
 #include "platform/kernel/native_path.h"
 #include "tests/support/page_file_bytes.h"
 #include "tests/support/scratch_folder.h"
@@ -43,7 +44,8 @@ protected:
         unsetenv("XDG_CONFIG_HOME");
         fs::create_directories("Pictures/Tintwell 17");
         std::ofstream("ring.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='200'>"
-                                     "<circle cx='150' cy='100' r='80' fill='none' stroke='black' stroke-width='3'/>"
+                                     "<circle cx='80' cy='100' r='60' fill='none' stroke='black' stroke-width='3'/>"
+                                     "<circle cx='220' cy='100' r='60' fill='none' stroke='black' stroke-width='3'/>"
                                      "</svg>";
     }
     void TearDown() override { LogStopForTesting(); }
@@ -81,8 +83,9 @@ TEST_F(PlantedLink, NoNameTheProgramWritesIsWrittenThrough) {
         {"Pictures/Tintwell 17/.Happy Farm.png.tmp", saveWithPicture, true},
         {picture, saveWithPicture, true},
         {ImportedPage() + ".new", import, true},
-        {platform::NativePath(BackupPagePath(pageFileNames[1]).c_str()), import, true},
-        {platform::NativePath(BackupPagePath(pageFileNames[1]).c_str()) + ".tmp", import, true},
+        {platform::NativePath(NextBackupPath(pageFileNames[1]).c_str()), import, true},
+        {ImportedPage() + ".bak.tmp", import, true},
+        {platform::NativePath(OwnTitlePath(pageFileNames[1]).c_str()) + ".new", import, true},
         {"log.txt", [] { return LogStart() == 1 && LogMessage("a line") == 1; }, false},
     };
     for (const Case& c : cases) {
