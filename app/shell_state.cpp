@@ -8,6 +8,7 @@
 #include "app/page_autosave.h"
 #include "app/print_feedback.h"
 #include "app/single_instance.h"
+#include "app/switch_scanning.h"
 #include "audio/music_player.h"
 #include "page/set_pages.h"
 #include "page/load_pages.h"
@@ -34,6 +35,7 @@ void ResetShellState() {
     singleInstanceGuard.Release();
     ResetLoadPages();
     ThePageHighlight().Reset();
+    ResetScanning();
     ResetKeptPages();
     ResetMusic();
     ResetPageCounter();

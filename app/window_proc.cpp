@@ -11,6 +11,7 @@
 #include "app/page_commands.h"
 #include "app/print_feedback.h"
 #include "app/shell_state.h"
+#include "app/switch_scanning.h"
 #include "audio/music_player.h"
 #include "diag/log.h"
 #include "page/first_load.h"
@@ -20,6 +21,7 @@
 #include "page/set_pages.h"
 #include "platform/kernel/kernel.h"
 #include "screen/button_drawing.h"
+#include "screen/button_highlight.h"
 #include "screen/coloring_screen.h"
 #include "screen/colour_picker.h"
 #include "screen/control_tables.h"
@@ -99,7 +101,8 @@ LRESULT OnPaint(HWND window) {
     if (ScreenState == Coloring) {
         DestroyIntroControls();
         EnableWindow(window, FALSE);
-        ShowHighlightIfWanted(window);
+        if (ScanningOn()) StartScanningIfWanted(window);
+        else ShowHighlightIfWanted(window);
         ComposeColoringScreen(paintDC);
         DrawPrintMessage(paintDC);
         EnableWindow(window, TRUE);
@@ -186,8 +189,10 @@ LRESULT OnChar(HWND window, WPARAM character) {
 
 LRESULT OnKeyDown(HWND window, WPARAM key) {
     if (OnGrownUpKeyDown(window, key)) return 0;
-    // With the highlight's keys on, they win over the page keys.
-    if (OnColouringKeyDown(window, key)) return 0;
+    // With the highlight's keys on, they win over the page keys; scanning
+    // takes the switches and leaves the rest as they are without it.
+    if (OnScanKeyDown(window, key)) return 0;
+    if (!ScanningOn() && OnColouringKeyDown(window, key)) return 0;
     if (ScreenState != Coloring) {
         if (key == VK_RETURN || key == VK_SPACE) FlashAndPost(window, ID_OK, false);
     } else if (key == VK_PRIOR || key == VK_UP) {
@@ -232,22 +237,25 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             OnActivateMusic(wParam, window);
             return 0;
         case WM_SETCURSOR:
+            OnScanMouse(window, HIWORD(static_cast<uintptr_t>(lParam)));
             SetCursor(currentCursor);
             SetFocus(window);
             return TRUE;
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             const LRESULT drawn = DrawButtonItem(item);
+            DrawButtonHighlight(item);
             OnQuitButtonDrawn(window, item);
             return drawn;
         }
         case WM_KEYDOWN: return OnKeyDown(window, wParam);
         case WM_KEYUP:
-            if (OnGrownUpKeyUp(window, wParam)) return 0;
+            if (OnGrownUpKeyUp(window, wParam) || OnScanKeyUp(window, wParam)) return 0;
             break;
         case WM_TIMER:
             // The start-up timer changes nothing; the grown-ups' timers do.
-            if (!OnPrintMessageTimer(window, wParam) && !OnAutosaveTimer(window, wParam))
+            if (!OnPrintMessageTimer(window, wParam) && !OnAutosaveTimer(window, wParam) &&
+                !OnScanTimer(window, wParam))
                 OnQuitHoldTimer(window, wParam);
             return 0;
         case MSG_CREATE_MAIN_CONTROLS: return CreateMainControls(window);
@@ -264,7 +272,10 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_MOUSEMOVE:
             if (GetFocus() != window) SetFocus(window);
             return OnMouseMove(window, lParam);
-        case WM_LBUTTONDOWN: return OnFillPress(window, lParam);
+        case WM_LBUTTONDOWN:
+            // While scanning the button is a switch, taken as the cursor is chosen.
+            if (ScanningOn() && ScreenState == Coloring) return 0;
+            return OnFillPress(window, lParam);
         default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -10,6 +10,11 @@ namespace {
 
 int32_t Brightness(const RGBQUAD& c) { return 2 * c.rgbRed + 5 * c.rgbGreen + c.rgbBlue; }
 
+int32_t Distance(const RGBQUAD& a, const RGBQUAD& b) {
+    const int32_t r = a.rgbRed - b.rgbRed, g = a.rgbGreen - b.rgbGreen, bl = a.rgbBlue - b.rgbBlue;
+    return r * r + g * g + bl * bl;
+}
+
 }  // namespace
 
 const RegionMap& PageHighlight::Regions(const LoadPages& page) {
@@ -28,12 +33,15 @@ void PageHighlight::Sync(const LoadPages& page) {
     m_map.Build(page.m_lpDib.get(), page.m_bmp.bmiHeader.biWidth, page.m_bmp.bmiHeader.biHeight);
     m_region = m_map.Largest();
     m_moves.Build(m_map, m_region);
-    // The page's own lightest and darkest colours, whatever its table holds.
-    m_light = m_dark = 0;
+    // The page's own lightest, darkest and most orange colours, whatever its
+    // table holds.
+    const RGBQUAD* table = page.m_bmp.bmiColors;
+    m_light = m_dark = m_accent = 0;
     for (int i = 1; i < kColourTableSize; ++i) {
-        const int32_t b = Brightness(page.m_bmp.bmiColors[i]);
-        if (b > Brightness(page.m_bmp.bmiColors[m_light])) m_light = static_cast<BYTE>(i);
-        if (b < Brightness(page.m_bmp.bmiColors[m_dark])) m_dark = static_cast<BYTE>(i);
+        const int32_t b = Brightness(table[i]);
+        if (b > Brightness(table[m_light])) m_light = static_cast<BYTE>(i);
+        if (b < Brightness(table[m_dark])) m_dark = static_cast<BYTE>(i);
+        if (Distance(table[i], kAccent) < Distance(table[m_accent], kAccent)) m_accent = static_cast<BYTE>(i);
     }
     MakeRing(page);
 }
@@ -42,9 +50,10 @@ void PageHighlight::MakeRing(const LoadPages& page) {
     m_ring.clear();
     const int32_t w = m_map.Width(), h = m_map.Height();
     auto add = [&](int32_t x, int32_t y, int32_t depth) {
-        const BYTE index = depth <= kLightBand ? m_light : depth <= kLightBand + kColourBand
-                                                              ? static_cast<BYTE>(m_colour)
-                                                              : m_dark;
+        const BYTE index = depth <= kLightBand                              ? m_light
+                           : depth <= kLightBand + kAccentBand               ? m_accent
+                           : depth <= kLightBand + kAccentBand + kColourBand ? static_cast<BYTE>(m_colour)
+                                                                             : m_dark;
         m_ring.push_back(RingPixel{static_cast<uint32_t>((h - 1 - y) * w + x), index});
     };
     if (!page.m_lpDib) return;

@@ -1,7 +1,8 @@
 // The highlight over the page: a thick ring round one region, or round the
 // page's edge, drawn on the screen with the page and never into its pixels
-// or its file. Light, then the chosen colour, then dark, inwards, so that it
-// shows on every colour and shows which colour a fill would paint.
+// or its file. Inwards: light, the orange that marks a choice on the
+// screen's controls, the chosen colour, dark: it shows on every colour, and
+// shows which colour a fill would paint.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "page/region_map.h"
 #include "page/region_moves.h"
+#include "platform/win/bitmap_formats.h"
 #include "platform/ui/ui.h"
 
 class LoadPages;
@@ -17,9 +19,12 @@ class PageHighlight {
 public:
     // The ring's bands inwards from the outline, in whole pixels.
     static constexpr int32_t kLightBand = 2;
+    static constexpr int32_t kAccentBand = 3;
     static constexpr int32_t kColourBand = 4;
     static constexpr int32_t kDarkBand = 2;
-    static constexpr int32_t kRingDepth = kLightBand + kColourBand + kDarkBand;
+    static constexpr int32_t kRingDepth = kLightBand + kAccentBand + kColourBand + kDarkBand;
+    // The orange of the selected tab and swatch.
+    static constexpr RGBQUAD kAccent{28, 159, 255, 0};
 
     enum class Target { None, Region, Edge };
 
@@ -63,6 +68,7 @@ private:
     std::vector<RingPixel> m_ring;
     std::vector<BYTE> m_shown;
     BYTE m_light = 0;
+    BYTE m_accent = 0;
     BYTE m_dark = 0;
 };
 

@@ -26,12 +26,6 @@ protected:
         EnterColoring();
     }
 
-    void KeyEvent(InputEvent::Type type, UINT key) {
-        InputEvent e;
-        e.type = type;
-        e.virtualKey = key;
-        Screen().Inject(e);
-    }
     void Mouse(InputEvent::Type type) {
         InputEvent e;
         e.type = type;

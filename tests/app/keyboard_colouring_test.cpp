@@ -2,65 +2,24 @@
 // region, the arrows move it, Space and Enter fill as a click would, Tab
 // goes through the swatches and on across the tabs, the page keys still turn
 // pages; the ring is on the screen only, never in the page or its file.
-#include "app/grown_up_settings.h"
-#include "page/page_highlight.h"
-#include "screen/colour_picker.h"
-#include "tests/page/fill_page_fixture.h"
+#include "tests/app/highlight_fixture.h"
 
 namespace {
 
 using page_file_bytes::Bytes;
 
-// Three regions: the left part, the largest, and the right part cut in two.
-constexpr int kUpright = 500, kAcross = 200, kLine = 4;
-uint8_t ThreeRegions(int x, int y) {
-    if (x >= kUpright && x < kUpright + kLine) return 0;
-    if (x >= kUpright + kLine && y >= kAcross && y < kAcross + kLine) return 0;
-    return 225;
-}
-constexpr POINT kLeft{100, 300}, kTopRight{700, 100}, kBottomRight{700, 400};
-
-class KeyboardColouring : public PageAnimationTest {
+class KeyboardColouring : public HighlightTest {
 protected:
-    // Pages 0 and 1 both of three regions, so that the page keys have somewhere to go.
     void StartWith(bool keyboard) {
         GrownUpSettings settings;
         settings.keyboard = keyboard;
-        UseGrownUpSettings(settings);
-        std::filesystem::remove_all("SaveTW17");
-        std::filesystem::create_directory("SaveTW17");
-        Bytes pixels(page_file_bytes::kPixels);
-        for (int y = 0; y < kPageHeight; ++y)
-            for (int x = 0; x < kPageWidth; ++x) pixels[Offset(x, y)] = ThreeRegions(x, y);
-        for (int page : {0, 1})
-            ASSERT_TRUE(page_file_bytes::WriteBytes(
-                platform::NativePath(pageFileNames[page]),
-                page_file_bytes::EightBitPage(pixels, page_file_bytes::OwnColourTable())));
-        Start();
-        EnterColoring();
-        platform::headless::TheRecordedSounds().Clear();
+        StartOnThreeRegions(settings);
     }
-
-    static bool HighlightOn(POINT p) {
-        PageHighlight& highlight = ThePageHighlight();
-        return highlight.Shown() == PageHighlight::Target::Region &&
-               highlight.Region() == highlight.Regions(GetLoadPages()).RegionAt(p.x, p.y);
-    }
-
-    static uint32_t Colour(uint8_t index) {
-        const RGBQUAD& c = GetLoadPages().m_bmp.bmiColors[index];
-        return (uint32_t{c.rgbRed} << 16) | (uint32_t{c.rgbGreen} << 8) | c.rgbBlue;
-    }
-    static uint32_t ScreenAtPage(int x, int y) { return platform::ui::Screen().At(x + kPageOrigin, y + kPageOrigin); }
 
     void ShiftTab() {
-        platform::InputEvent e;
-        e.type = platform::InputEvent::Type::KeyDown;
-        e.virtualKey = VK_SHIFT;
-        Screen().Inject(e);
+        KeyEvent(platform::InputEvent::Type::KeyDown, VK_SHIFT);
         Screen().PressKey(VK_TAB, '\t');
-        e.type = platform::InputEvent::Type::KeyUp;
-        Screen().Inject(e);
+        KeyEvent(platform::InputEvent::Type::KeyUp, VK_SHIFT);
         Idle();
     }
 };
@@ -71,7 +30,7 @@ TEST_F(KeyboardColouring, TheRingStartsOnTheLargestRegionInBandsOverThePageOnly)
     const Bytes before(GetLoadPages().m_lpDib.get(), GetLoadPages().m_lpDib.get() + kPagePixels);
     // Inwards from the region's left edge along row 300: light, the chosen colour, dark, then the page.
     const uint32_t light = ScreenAtPage(0, 300), dark = ScreenAtPage(PageHighlight::kRingDepth - 1, 300);
-    EXPECT_EQ(ScreenAtPage(PageHighlight::kLightBand, 300), Colour(static_cast<uint8_t>(currentColor)));
+    EXPECT_EQ(ScreenAtPage(PageHighlight::kLightBand + PageHighlight::kAccentBand, 300), Colour(static_cast<uint8_t>(currentColor)));
     EXPECT_EQ(ScreenAtPage(PageHighlight::kRingDepth, 300), Colour(225));
     EXPECT_EQ(ScreenAtPage(kUpright - 1, 300), light) << "the ring runs along the whole edge";
     auto brightness = [](uint32_t c) { return 2 * (c >> 16) + 5 * ((c >> 8) & 0xFF) + (c & 0xFF); };
@@ -127,13 +86,9 @@ TEST_F(KeyboardColouring, SpaceAndEnterFillAsAClickDoesAndTheFileHasNoRing) {
     const Bytes byKey(GetLoadPages().m_lpDib.get(), GetLoadPages().m_lpDib.get() + kPagePixels);
 
     // One undo step, and a click there makes the same page.
-    platform::InputEvent e;
-    e.type = platform::InputEvent::Type::KeyDown;
-    e.virtualKey = VK_CONTROL;
-    Screen().Inject(e);
+    KeyEvent(platform::InputEvent::Type::KeyDown, VK_CONTROL);
     Screen().PressKey('Z');
-    e.type = platform::InputEvent::Type::KeyUp;
-    Screen().Inject(e);
+    KeyEvent(platform::InputEvent::Type::KeyUp, VK_CONTROL);
     Idle();
     EXPECT_EQ(PixelAt(kTopRight.x, kTopRight.y), 225);
     PressPage(kTopRight.x, kTopRight.y);
@@ -163,11 +118,11 @@ TEST_F(KeyboardColouring, TabGoesOnAcrossTheTabsAndTheRingShowsTheColour) {
     Key(VK_TAB, '\t');
     EXPECT_EQ(currentGroup, group + 1) << "past the last swatch, on to the next tab";
     EXPECT_EQ(currentSwatch, ID_SWATCH_FIRST);
-    EXPECT_EQ(ScreenAtPage(PageHighlight::kLightBand, 300), Colour(static_cast<uint8_t>(currentColor)));
+    EXPECT_EQ(ScreenAtPage(PageHighlight::kLightBand + PageHighlight::kAccentBand, 300), Colour(static_cast<uint8_t>(currentColor)));
     ShiftTab();
     EXPECT_EQ(currentGroup, group);
     EXPECT_EQ(currentSwatch, ID_SWATCH_FIRST + 27);
-    EXPECT_EQ(ScreenAtPage(PageHighlight::kLightBand, 300), Colour(static_cast<uint8_t>(currentColor)));
+    EXPECT_EQ(ScreenAtPage(PageHighlight::kLightBand + PageHighlight::kAccentBand, 300), Colour(static_cast<uint8_t>(currentColor)));
 }
 
 TEST_F(KeyboardColouring, OffTheKeysAreAsTheyWere) {

@@ -80,6 +80,14 @@ protected:
         Idle();
     }
 
+    // A key going down or up alone, for holds, repeats and modifiers.
+    void KeyEvent(platform::InputEvent::Type type, UINT virtualKey) {
+        platform::InputEvent e;
+        e.type = type;
+        e.virtualKey = virtualKey;
+        Screen().Inject(e);
+    }
+
     void MoveTo(int x, int y) {
         Screen().MoveMouse(x, y);
         Idle();
