@@ -17,10 +17,8 @@ wait_for_screen_change "$before"
 # The sky at screen (300, 300) is page point (210, 210); rows are stored bottom first after 1078 bytes of headers.
 readonly SKY_OFFSET=$((1078 + (587 - 210) * 844 + 210)) START_COLOUR=29
 sky() { od -An -tu1 -j "$SKY_OFFSET" -N1 "$FIRST_PAGE" | tr -d ' '; }
-for ((tenths = 0; tenths < 100; tenths++)); do
-  [[ $(stat -c %Y "$FIRST_PAGE") != "$FIRST_PAGE_MTIME" && $(sky) == "$START_COLOUR" ]] && break
-  sleep 0.1
-done
+written() { [[ $(stat -c %Y "$FIRST_PAGE") != "$FIRST_PAGE_MTIME" && $(sky) == "$START_COLOUR" ]]; }
+wait_until written || true  # the checks below say what is missing
 kill -KILL "$TW_PID"
 wait "$TW_PID" 2>/dev/null || true
 

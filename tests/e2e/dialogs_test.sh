@@ -53,6 +53,6 @@ new_mtime=$(stat -c %Y "$page")
 screenshot ending >/dev/null
 [[ $(differing coloring ending 1024x768+0+0) -gt 100000 ]] || fail "Q showed no ending screen"
 xdotool mousemove 512 722 click 1
-wait_exit "$TW_PID" 2
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 [[ $EXIT_CODE -eq 0 ]] || fail "the ending screen's button ended the program with code $EXIT_CODE"
 echo "PASS: I and Info show the about box, Enter closes it; Q saves, shows the ending screen, its button quits ($E2E_OUT)"

@@ -9,6 +9,6 @@ start_full_screen 3840x2160
 check_sharp "$E2E_OUT/coloring.png"
 
 kill -TERM "$TW_PID"
-wait_exit "$TW_PID" 15
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 ((EXIT_CODE == 0)) || fail "after SIGTERM the program exited with $EXIT_CODE"
 echo "PASS: 3840x2160: covered, centred, every edge of the page blends at most one device pixel"

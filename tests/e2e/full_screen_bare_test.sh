@@ -10,7 +10,7 @@ start_full_screen "$size"
 check_click_fills
 
 xdotool windowclose "$WINDOW_ID"
-wait_exit "$TW_PID" 15
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 ((EXIT_CODE == 0)) || fail "after the window was destroyed the program exited with $EXIT_CODE"
 check_page_saved
 echo "PASS: $size without a window manager: covered, centred, click mapped, page saved on destroy"

@@ -212,7 +212,7 @@ check_under_weston() {
   check_sharp "$E2E_OUT/coloring.png"
   check_click_fills park
   kill -TERM "$TW_PID"
-  wait_exit "$TW_PID" 15
+  wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
   ((EXIT_CODE == 0)) || fail "after SIGTERM the program exited with $EXIT_CODE"
   check_page_saved
 }

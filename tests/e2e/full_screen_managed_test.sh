@@ -20,7 +20,7 @@ goodbye_up() {
   [[ $(colour_at "$(screenshot goodbye)" "$DEVICE_X" "$DEVICE_Y") != "$before" ]]
 }
 wait_until goodbye_up || fail "no goodbye screen after the window manager's close ($E2E_OUT/goodbye.png)"
-wait_exit "$TW_PID" 10
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 ((SECONDS - closed_at >= 2)) || fail "the goodbye screen was up for less than its 3 s"
 ((EXIT_CODE == 0)) || fail "after the window manager's close the program exited with $EXIT_CODE"
 check_page_saved

@@ -88,7 +88,7 @@ done
 xdotool keyup q
 [[ -n $ending ]] || fail "holding Q did not bring the ending screen within $E2E_SETTLE_SECONDS s"
 xdotool key Return
-wait_exit "$TW_PID" 20
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 [[ $EXIT_CODE -eq 0 ]] || fail "the program exited with $EXIT_CODE"
 [[ $(keyboard_free) == 1 ]] || fail "the keyboard is still held after the program ended"
 echo "PASS: grabbed while running, a tap of Q ignored, Q held quits, the print failure shown, released at the end"

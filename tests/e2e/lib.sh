@@ -86,19 +86,17 @@ start_xvfb() {
   local display_file=$E2E_TMP/display
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>"$E2E_OUT/xvfb.log" &
   E2E_XVFB_PID=$!
-  local tries
-  for ((tries = 0; tries < 100; tries++)); do
-    [[ -s $display_file ]] && break
+  local deadline=$((SECONDS + E2E_STARTUP_SECONDS))
+  until [[ -s $display_file ]]; do
     kill -0 "$E2E_XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_OUT/xvfb.log")"
+    ((SECONDS < deadline)) || fail "Xvfb chose no display within $E2E_STARTUP_SECONDS s"
     sleep 0.1
   done
-  [[ -s $display_file ]] || fail "Xvfb chose no display within 10 s"
   export DISPLAY=:$(tr -d '[:space:]' <"$display_file")
-  for ((tries = 0; tries < 100; tries++)); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+  until xdpyinfo >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "Xvfb on $DISPLAY does not answer"
     sleep 0.1
   done
-  fail "Xvfb on $DISPLAY does not answer"
 }
 
 # Starts a copy of the program in the working folder; its id goes to TW_PID, its output to a log beside the screenshots.

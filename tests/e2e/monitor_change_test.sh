@@ -28,7 +28,7 @@ done
 check_click_fills
 
 kill -TERM "$TW_PID"
-wait_exit "$TW_PID" 15
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 ((EXIT_CODE == 0)) || fail "after SIGTERM the program exited with $EXIT_CODE"
 check_page_saved
 how=${TW_WM:+with a window manager}

@@ -4,7 +4,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
 start_tintwell
-wait_exit "$TW_PID" 5
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 ((EXIT_CODE == 1)) || fail "without a display the program exited with $EXIT_CODE, not 1"
 
 stderr=$(stderr_of "$E2E_COPIES")

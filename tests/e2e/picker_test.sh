@@ -72,7 +72,7 @@ xdotool key q
 wait_for_screen_change "$before"
 kill -0 "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
 xdotool key Return # passes the ending screen
-wait_exit "$TW_PID" 10
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 [[ $EXIT_CODE -eq 0 ]] || fail "Q ended the program with code $EXIT_CODE"
 new_mtime=$(stat -c %Y "$page")
 ((new_mtime > old_mtime)) || fail "Q did not write the page (mtime $new_mtime)"

@@ -9,7 +9,7 @@ first=$TW_PID
 wait_for_window "$first"
 
 start_tintwell
-wait_exit "$TW_PID" 5
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 ((EXIT_CODE == 0)) || fail "the second copy exited with $EXIT_CODE"
 
 windows=$(visible_window_count)

@@ -9,7 +9,7 @@ for signal in TERM INT HUP; do
   start_tintwell
   wait_for_window "$TW_PID"
   kill -"$signal" "$TW_PID"
-  wait_exit "$TW_PID" 10
+  wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
   ((EXIT_CODE == 0)) || fail "after SIG$signal the program exited with $EXIT_CODE"
   echo "ok: SIG$signal ends the program with 0"
 done

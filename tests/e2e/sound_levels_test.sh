@@ -19,7 +19,7 @@ readonly SECONDS_HEARD=4 FRAME_BYTES=8 # 32-bit float stereo at 48 kHz
 loudest_at_volume() {
   echo "music_volume = $1" >"$XDG_CONFIG_HOME/tintwell17/settings.conf"
   export SDL_DISKAUDIOFILE=$E2E_OUT/audio-$1.raw
-  record_disk_audio "$SECONDS_HEARD" 15 || fail "less than $SECONDS_HEARD s recorded at volume $1"
+  record_disk_audio "$SECONDS_HEARD" "$E2E_SETTLE_SECONDS" || fail "less than $SECONDS_HEARD s recorded at volume $1"
   local want=$((SECONDS_HEARD * 48000 * FRAME_BYTES))
   head -c "$want" "$SDL_DISKAUDIOFILE" >"$E2E_TMP/heard.raw"
   sox -t raw -r 48000 -e floating-point -b 32 -c 2 "$E2E_TMP/heard.raw" -n stat 2>&1 |

@@ -11,7 +11,7 @@ check_click_fills park
 
 kill -KILL "$WESTON_PID"
 { wait "$WESTON_PID"; } 2>/dev/null || true
-wait_exit "$TW_PID" 15
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 ((EXIT_CODE == 0)) || fail "after the compositor went away the program exited with $EXIT_CODE"
 check_page_saved
 echo "PASS: the compositor went away${TW_XWAYLAND:+ under XWayland}: page saved, exit code 0"

@@ -107,6 +107,6 @@ pages=("$HOME"/.local/share/tintwell17/SaveTW17/*.t17)
 ((${#pages[@]} == 6)) || fail "the launcher seeded ${#pages[@]} pages into the home folder, not 6"
 [[ -f $HOME/.local/share/tintwell17/tintwell17.mid ]] || fail "the launcher did not seed the music"
 kill -TERM "$TW_PID"
-wait_exit "$TW_PID" 10
+wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 ((EXIT_CODE == 0)) || fail "the installed program exited with $EXIT_CODE after SIGTERM"
 echo "PASS: the package"
