@@ -16,6 +16,7 @@ constexpr DWORD kLargestFile = 64 * 1024;
 // A file full of mistakes gets this many lines on stderr, then one more.
 constexpr int kMostComplaints = 20;
 constexpr int kLongestInterval = 24 * 60 * 60;
+constexpr int kLongestSession = 24 * 60;
 constexpr int kShortestScanMs = 500;
 constexpr int kLongestScanMs = 10000;
 
@@ -132,6 +133,9 @@ bool Apply(GrownUpSettings& settings, const std::string& key, std::string_view v
     } else if (key == "print_interval") {
         taken = Number(value, 0, kLongestInterval, settings.printIntervalSeconds);
         wanted = "seconds from 0 to 86400";
+    } else if (key == "session_minutes") {
+        taken = Number(value, 0, kLongestSession, settings.sessionMinutes);
+        wanted = "minutes from 0 to 1440";
     } else if (key == "keyboard") {
         taken = Switch(value, settings.keyboard);
         wanted = "on or off";

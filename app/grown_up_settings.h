@@ -13,6 +13,7 @@ struct GrownUpSettings {
     bool lock = false;        // keyboard held, Quit only by holding it
     bool printing = true;
     int printIntervalSeconds = 0;  // the least time between two prints
+    int sessionMinutes = 0;        // the program ends itself after this long; 0 never
     bool keyboard = false;         // arrows move a highlight over the page's regions
     int scanning = 0;              // switches that drive the scanning highlight: 0, 1 or 2
     int scanMs = 1500;             // how long the scan stays on each choice with one switch

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/grown_up_lock.h"
+#include "app/session_limit.h"
 #include "app/shell_state.h"
 #include "app/single_instance.h"
 #include "audio/sound_bank.h"
@@ -50,6 +51,7 @@ HWND CreateMainWindow(HINSTANCE instance, int show) {
     }
     ShowWindow(window, show);
     StartLock(window);
+    StartSessionLimit(window);
     // The intro is painted now, before the music's device and song load.
     UpdateWindow(window);
     return window;

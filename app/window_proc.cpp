@@ -10,6 +10,7 @@
 #include "app/page_autosave.h"
 #include "app/page_commands.h"
 #include "app/print_feedback.h"
+#include "app/session_limit.h"
 #include "app/shell_state.h"
 #include "app/switch_scanning.h"
 #include "audio/music_player.h"
@@ -255,7 +256,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_TIMER:
             // The start-up timer changes nothing; the grown-ups' timers do.
             if (!OnPrintMessageTimer(window, wParam) && !OnAutosaveTimer(window, wParam) &&
-                !OnScanTimer(window, wParam))
+                !OnScanTimer(window, wParam) && !OnSessionLimitTimer(window, wParam))
                 OnQuitHoldTimer(window, wParam);
             return 0;
         case MSG_CREATE_MAIN_CONTROLS: return CreateMainControls(window);

@@ -86,6 +86,7 @@ TEST_F(SettingsFiles, ABadLineIsIgnoredWithOneLineNamingFileLineAndValue) {
         {"lock = yes", "lock = \"yes\" is not on or off; ignored"},
         {"printing = 1", "printing = \"1\" is not on or off; ignored"},
         {"print_interval = 99999999999", "print_interval = \"99999999999\" is not seconds from 0 to 86400; ignored"},
+        {"session_minutes = 1441", "session_minutes = \"1441\" is not minutes from 0 to 1440; ignored"},
         {"Music_Volume = 10", "unknown setting \"Music_Volume\" = \"10\"; ignored"},
         {"volume = 10", "unknown setting \"volume\" = \"10\"; ignored"},
         {"lock on", "\"lock on\" is not a setting (key = value); ignored"},

@@ -14,6 +14,8 @@ foreach(script IN LISTS E2E_SCRIPTS)
       ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
 endforeach()
+# session_minutes = 1 runs its minute on the real clock.
+set_tests_properties(e2e.session_end_test PROPERTIES TIMEOUT 180)
 # weston composites on the CPU beside the program, and Xephyr draws into its own window: these count for two
 # of ctest's parallel slots, so that the timed waits of the other tests keep their margin.
 set_tests_properties(e2e.full_screen_wayland_test e2e.full_screen_xwayland_test e2e.wayland_compositor_gone_test

@@ -1,4 +1,4 @@
-// Termination signals become close requests, so the program shuts down the
+// Termination signals, and SIGUSR1, become close requests, so the program shuts down the
 // way its own Quit does instead of dying half-way.
 #include <pthread.h>
 #include <signal.h>
@@ -20,6 +20,9 @@ void RouteCloseSignals() {
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGHUP);
+    // What outside timers (a parental-control tool, a lab's session manager)
+    // send to ask for a friendly end.
+    sigaddset(&set, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread([set] {
         for (;;) {

@@ -75,7 +75,7 @@ private:
 
 SdlScreen& TheSdlScreen();
 
-// SIGTERM, SIGINT and SIGHUP become close requests on the UI thread. Call
+// SIGTERM, SIGINT, SIGHUP and SIGUSR1 become close requests on the UI thread. Call
 // before any other thread starts.
 void RouteCloseSignals();
 
