@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/framebuffer.h"
 #include "platform/win/types.h"
@@ -70,8 +71,9 @@ public:
     virtual bool EnterFullScreen() = 0;
     virtual void LeaveFullScreen() = 0;
 
-    // Shows `changed` of the screen. Called at most once per queue round.
-    virtual void Present(const Framebuffer& screen, const RECT& changed) = 0;
+    // Shows the `changed` rectangles of the screen (within it, not empty, in
+    // no order). Called at most once per queue round.
+    virtual void Present(const Framebuffer& screen, const std::vector<RECT>& changed) = 0;
 
     virtual void SetCursor(CursorShape* shape) = 0;
     virtual void ForgetCursor(CursorShape* shape) = 0;

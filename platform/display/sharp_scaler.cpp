@@ -18,6 +18,9 @@ namespace {
 // within 16 bits a channel, which the vector blends rely on.
 constexpr int kShift = 7;
 constexpr uint32_t kFull = 1u << kShift;
+// Device pixels from which a draw streams its stores past the caches: about
+// a quarter of a 1920 x 1080 monitor, more than the caches would keep.
+constexpr int64_t kStreamingArea = 512 * 1024;
 
 // Two channels at a time: red and blue, then green.
 inline uint32_t Weighted(uint32_t p, uint32_t w, uint32_t& green) {
@@ -41,17 +44,20 @@ inline uint32_t Blend3(const uint32_t* p, const uint16_t* w) {
 // pass the cache write it at about twice the speed. (At 1:1 the rows are
 // copied by memcpy, whose string moves write whole lines without reading
 // them first and leave them cached for the display server, quicker still.)
-void CopyRow(uint32_t* out, const uint32_t* in, int count) {
+void CopyRow(uint32_t* out, const uint32_t* in, int count, bool stream) {
     int x = 0;
 #if defined(__SSE2__)
     for (; x < count && (reinterpret_cast<uintptr_t>(out + x) & 15); ++x) out[x] = in[x];
-    for (; x + 4 <= count; x += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (stream) _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), pixels);
+        else _mm_store_si128(reinterpret_cast<__m128i*>(out + x), pixels);
+    }
 #endif
     for (; x < count; ++x) out[x] = in[x];
 }
 
-void BlendRows(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t wa, uint32_t wb, int count) {
+void BlendRows(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t wa, uint32_t wb, int count, bool stream) {
     int x = 0;
 #if defined(__SSE2__)
     for (; x < count && (reinterpret_cast<uintptr_t>(out + x) & 15); ++x) out[x] = Blend2(a[x], b[x], wa, wb);
@@ -65,7 +71,8 @@ void BlendRows(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t wa,
         __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), weightA),
                                    _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), weightB));
         __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(lo, kShift), _mm_srli_epi16(hi, kShift));
-        _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), mixed);
+        if (stream) _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), mixed);
+        else _mm_store_si128(reinterpret_cast<__m128i*>(out + x), mixed);
     }
 #endif
     for (; x < count; ++x) out[x] = Blend2(a[x], b[x], wa, wb);
@@ -90,14 +97,16 @@ __attribute__((target("avx2"))) inline __m256i Mix(__m256i a, __m256i b, __m256i
 }
 
 __attribute__((target("avx2"))) void BlendRowsAvx2(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t wa,
-                                                   uint32_t wb, int count) {
+                                                   uint32_t wb, int count, bool stream) {
     int x = 0;
     for (; x < count && (reinterpret_cast<uintptr_t>(out + x) & 31); ++x) out[x] = Blend2(a[x], b[x], wa, wb);
     const __m256i weights = _mm256_set1_epi16(static_cast<short>(wa | wb << 8));
-    for (; x + 8 <= count; x += 8)
-        _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x),
-                            Mix(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)),
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x)), weights, weights));
+    for (; x + 8 <= count; x += 8) {
+        const __m256i mixed = Mix(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)),
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x)), weights, weights);
+        if (stream) _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x), mixed);
+        else _mm256_store_si256(reinterpret_cast<__m256i*>(out + x), mixed);
+    }
     for (; x < count; ++x) out[x] = Blend2(a[x], b[x], wa, wb);
 }
 
@@ -264,6 +273,9 @@ RECT SharpScaler::Draw(const Framebuffer& screen, const RECT& changed, uint32_t*
     RECT area = DeviceRectOf(changed);
     if (IsEmpty(area)) return area;
     const int fromX = area.left - m_picture.left, toX = area.right - m_picture.left;
+    // A large area streams past the caches; a small one, a wave's front,
+    // stays in them for the display server, which reads it straight after.
+    const bool stream = int64_t{area.right - area.left} * (area.bottom - area.top) >= kStreamingArea;
     for (ScaledRow& row : m_scaled) row.screenRow = -1;
     // Rows only ever move down, so three slots by row number never collide.
     auto scaled = [&](int screenRow) -> const uint32_t* {
@@ -281,17 +293,17 @@ RECT SharpScaler::Draw(const Framebuffer& screen, const RECT& changed, uint32_t*
         uint32_t* out = device + static_cast<size_t>(y) * pitch + m_picture.left;
         if (t.weight[0] == kFull) {
             if (m_sameColumns) std::memcpy(out + fromX, scaled(t.first) + fromX, static_cast<size_t>(toX - fromX) * 4);
-            else CopyRow(out + fromX, scaled(t.first) + fromX, toX - fromX);
+            else CopyRow(out + fromX, scaled(t.first) + fromX, toX - fromX, stream);
         } else if (!t.weight[2]) {
             const uint32_t* a = scaled(t.first);
             const uint32_t* b = scaled(t.first + 1);
 #if defined(TW_X86)
             if (m_avx2) {
-                BlendRowsAvx2(out + fromX, a + fromX, b + fromX, t.weight[0], t.weight[1], toX - fromX);
+                BlendRowsAvx2(out + fromX, a + fromX, b + fromX, t.weight[0], t.weight[1], toX - fromX, stream);
                 continue;
             }
 #endif
-            BlendRows(out + fromX, a + fromX, b + fromX, t.weight[0], t.weight[1], toX - fromX);
+            BlendRows(out + fromX, a + fromX, b + fromX, t.weight[0], t.weight[1], toX - fromX, stream);
         } else {
             const uint32_t* rows[3] = {scaled(t.first), scaled(t.first + 1), scaled(t.first + 2)};
             for (int x = fromX; x < toX; ++x) {

@@ -39,18 +39,21 @@ void ScreenArea::Restore() {
     m_minimized = false;
 }
 
-void ScreenArea::NoteDrawn(const RECT& screenRect) { m_dirty = Union(m_dirty, screenRect); }
+void ScreenArea::NoteDrawn(const RECT& screenRect) {
+    m_dirty.Add(Intersect(screenRect, RECT{0, 0, kScreenWidth, kScreenHeight}));
+}
 
-void ScreenArea::NoteAllLost() { m_dirty = RECT{0, 0, kScreenWidth, kScreenHeight}; }
+void ScreenArea::NoteAllLost() {
+    m_dirty.Clear();
+    m_dirty.Add(RECT{0, 0, kScreenWidth, kScreenHeight});
+}
 
 void ScreenArea::Present(bool idle) {
-    if (IsEmpty(m_dirty) || !m_open) return;
+    if (m_dirty.Empty() || !m_open) return;
     uint64_t now = CurrentClock().NowMs();
     if (!idle && now - m_lastPresentMs < kPresentIntervalMs && m_lastPresentMs != 0) return;
-    RECT changed = Intersect(m_dirty, RECT{0, 0, kScreenWidth, kScreenHeight});
-    m_dirty = RECT{};
     m_lastPresentMs = now;
-    if (!IsEmpty(changed)) CurrentScreen().Present(m_screen, changed);
+    CurrentScreen().Present(m_screen, m_dirty.Take());
 }
 
 void ScreenArea::Reset() {
@@ -58,7 +61,7 @@ void ScreenArea::Reset() {
     m_shownOnce = false;
     m_minimized = false;
     m_screen = Framebuffer(kScreenWidth, kScreenHeight);
-    m_dirty = RECT{};
+    m_dirty.Clear();
     m_lastPresentMs = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/screen_backend.h"
+#include "platform/ui/dirty_rects.h"
 #include "platform/gdi/framebuffer.h"
 
 namespace platform::ui {
@@ -44,7 +45,7 @@ private:
     bool m_shownOnce = false;
     bool m_minimized = false;
     Framebuffer m_screen{kScreenWidth, kScreenHeight};
-    RECT m_dirty{};
+    DirtyRects m_dirty;
     uint64_t m_lastPresentMs = 0;
 };
 

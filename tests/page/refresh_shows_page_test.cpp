@@ -1,6 +1,6 @@
-// Every refresh of a fill or a clear leaves on the screen exactly what a
+// Every refresh of a fill or a clear leaves on the monitor exactly what a
 // whole redraw of the page would show at that moment, whatever the page holds
-// around the wave.
+// around the wave, while presenting only what changed.
 #include <algorithm>
 
 #include "tests/page/fill_page_fixture.h"
@@ -38,11 +38,11 @@ protected:
         return {GetLoadPages().m_lpDib.get(), GetLoadPages().m_lpDib.get() + kPagePixels};
     }
 
-    // The screen's drawing area against the page's colours, as a whole
+    // The drawing area as presented against the page's colours, as a whole
     // redraw puts them there.
     void ExpectScreenShows(const std::vector<uint8_t>& page) {
         const RGBQUAD* table = GetLoadPages().m_bmp.bmiColors;
-        const platform::Framebuffer& screen = platform::ui::Screen();
+        const platform::Framebuffer& screen = Screen().Shown();
         int wrong = 0;
         for (int y = 0; y < kPageHeight; ++y) {
             for (int x = 0; x < kPageWidth; ++x) {
@@ -64,7 +64,11 @@ protected:
 TEST_F(RefreshShowsPage, AtEachRefreshOfAFill) {
     StartOn(Varied);
     WatchRefreshes();
+    const int64_t presentedBefore = Screen().PresentedPixels();
+    const int presentsBefore = Screen().PresentCount();
     PressPage(400, 300);
+    const int64_t presented = Screen().PresentedPixels() - presentedBefore;
+    const int presents = Screen().PresentCount() - presentsBefore;
     StopWatching();
     ExpectScreenShows(PageNow());
     EXPECT_EQ(m_wrong, 0);
@@ -74,6 +78,9 @@ TEST_F(RefreshShowsPage, AtEachRefreshOfAFill) {
     const auto painted = std::count(page.begin(), page.end(), 29);
     EXPECT_GT(painted, 490000) << "the fill covered the page";
     EXPECT_EQ(m_checks, (painted + 1) / 2501 - 1);
+    // Each refresh presents the wave's front, not the box around it, which is
+    // most of the page once the wave has spread.
+    EXPECT_LT(presented, int64_t{presents} * kPagePixels / 4);
 }
 
 TEST_F(RefreshShowsPage, AtEachBandOfAClear) {

@@ -26,7 +26,7 @@ protected:
         SDL_GetWindowSize(Window(), &m_width, &m_height);
         // The first present fits the picture to the window.
         platform::Framebuffer screen(platform::kScreenWidth, platform::kScreenHeight);
-        Screen().Present(screen, RECT{0, 0, platform::kScreenWidth, platform::kScreenHeight});
+        Screen().Present(screen, {RECT{0, 0, platform::kScreenWidth, platform::kScreenHeight}});
         Drain();
     }
     void TearDown() override { Screen().Close(); }

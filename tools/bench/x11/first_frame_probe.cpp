@@ -2,14 +2,18 @@
 // program and reads the screen back until most of it shows something other
 // than what was there before (the server's empty root, a black window).
 // usage: tw_first_frame_probe PROGRAM [ARGS...]; prints milliseconds, leaves
-// the program running and prints its process id on a second line.
+// the program running and prints its process id on a second line and the
+// milliseconds of CPU its threads had taken by then on a third.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dirent.h>
 #include <spawn.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 extern char** environ;
@@ -20,6 +24,22 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kStep = 16;  // one sampled pixel every 16 in both directions
 constexpr double kGiveUpMs = 30000;
+
+// Every thread's time on a processor, from the scheduler's own count.
+double CpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (!folder) return -1;
+    double ns = 0;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu) ns += onCpu;
+    }
+    closedir(folder);
+    return ns / 1e6;
+}
 
 std::vector<unsigned long> Sample(Display* display) {
     XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
@@ -57,7 +77,7 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < now.size() && i < before.size(); ++i)
             if (now[i] != before[i] && now[i] != 0) ++drawn;
         if (drawn * 2 > now.size()) {
-            std::printf("%.0f\n%d\n", ms, static_cast<int>(pid));
+            std::printf("%.0f\n%d\n%.0f\n", ms, static_cast<int>(pid), CpuMs(pid));
             return 0;
         }
         if (ms > kGiveUpMs) {

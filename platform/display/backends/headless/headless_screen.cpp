@@ -1,6 +1,7 @@
 // The tests' screen backend.
 #include "platform/display/backends/headless/headless_screen.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/kernel/backends/headless/virtual_clock.h"
@@ -76,6 +77,9 @@ void HeadlessScreen::Reset() {
     m_open = m_shown = m_fullScreen = m_minimized = false;
     m_presents = 0;
     m_lastPresented = RECT{};
+    m_lastPresentedRects.clear();
+    m_shownPixels = Framebuffer(kScreenWidth, kScreenHeight);
+    m_presentedPixels = 0;
     m_cursor = nullptr;
     m_raises = 0;
     m_lastToken.clear();
@@ -108,9 +112,17 @@ bool HeadlessScreen::EnterFullScreen() {
     return true;
 }
 
-void HeadlessScreen::Present(const Framebuffer&, const RECT& changed) {
+void HeadlessScreen::Present(const Framebuffer& screen, const std::vector<RECT>& changed) {
     ++m_presents;
-    m_lastPresented = changed;
+    m_lastPresented = RECT{};
+    m_lastPresentedRects = changed;
+    for (const RECT& r : changed) {
+        m_lastPresented = Union(m_lastPresented, r);
+        m_presentedPixels += int64_t{r.right - r.left} * (r.bottom - r.top);
+        for (int y = r.top; y < r.bottom; ++y)
+            std::copy_n(&screen.pixels[static_cast<size_t>(y) * screen.width + r.left], r.right - r.left,
+                        &m_shownPixels.pixels[static_cast<size_t>(y) * m_shownPixels.width + r.left]);
+    }
 }
 
 void HeadlessScreen::ForgetCursor(CursorShape* shape) {

@@ -35,7 +35,14 @@ public:
     bool IsFullScreen() const { return m_fullScreen; }
     bool IsMinimizedNow() const { return m_minimized; }
     int PresentCount() const { return m_presents; }
+    // What the last present covered: its rectangles' bounds, and the
+    // rectangles themselves.
     RECT LastPresented() const { return m_lastPresented; }
+    const std::vector<RECT>& LastPresentedRects() const { return m_lastPresentedRects; }
+    // The screen as a monitor would show it: only what was presented.
+    const Framebuffer& Shown() const { return m_shownPixels; }
+    // Pixels presented since the display opened.
+    int64_t PresentedPixels() const { return m_presentedPixels; }
     const CursorShape* Cursor() const { return m_cursor; }
     int RaiseCount() const { return m_raises; }
     const std::string& LastActivationToken() const { return m_lastToken; }
@@ -54,7 +61,7 @@ public:
     void Raise(const std::string& activationToken) override;
     bool EnterFullScreen() override;
     void LeaveFullScreen() override { m_fullScreen = false; }
-    void Present(const Framebuffer& screen, const RECT& changed) override;
+    void Present(const Framebuffer& screen, const std::vector<RECT>& changed) override;
     void SetCursor(CursorShape* shape) override { m_cursor = shape; }
     void ForgetCursor(CursorShape* shape) override;
     POINT CursorPos() override;
@@ -82,6 +89,9 @@ private:
     bool m_minimized = false;
     int m_presents = 0;
     RECT m_lastPresented{};
+    std::vector<RECT> m_lastPresentedRects;
+    Framebuffer m_shownPixels{kScreenWidth, kScreenHeight};
+    int64_t m_presentedPixels = 0;
     CursorShape* m_cursor = nullptr;
     int m_raises = 0;
     std::string m_lastToken;

@@ -172,31 +172,38 @@ bool SdlScreen::FitScaler(SDL_Surface* surface) {
     return true;
 }
 
-void SdlScreen::Present(const Framebuffer& screen, const RECT& changed) {
+void SdlScreen::Present(const Framebuffer& screen, const std::vector<RECT>& changed) {
     if (NoteGone()) return;
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
     if (!surface || NoteGone()) return;
     const bool whole = FitScaler(surface);
-    RECT area = whole ? RECT{0, 0, screen.width, screen.height} : changed;
+    static const std::vector<RECT> kWholeScreen{RECT{0, 0, kScreenWidth, kScreenHeight}};
+    const std::vector<RECT>& areas = whole ? kWholeScreen : changed;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     const bool direct = m_staging.empty();
     uint32_t* device = direct ? static_cast<uint32_t*>(surface->pixels) : m_staging.data();
     const int pitch = direct ? surface->pitch / 4 : surface->w;
     if (whole) m_scaler->DrawBars(device, pitch);
-    RECT drawn = m_scaler->Draw(screen, area, device, pitch);
-    if (whole) drawn = RECT{0, 0, surface->w, surface->h};
-    if (!direct && !IsEmpty(drawn)) {
-        const size_t at = static_cast<size_t>(drawn.top) * pitch + drawn.left;
-        SDL_ConvertPixels(drawn.right - drawn.left, drawn.bottom - drawn.top, SDL_PIXELFORMAT_RGB888,
-                          m_staging.data() + at, pitch * 4, surface->format->format,
-                          static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(drawn.top) * surface->pitch +
-                              static_cast<size_t>(drawn.left) * surface->format->BytesPerPixel,
-                          surface->pitch);
+    // Each rectangle is scaled and handed over on its own: the X server then
+    // copies only what changed, not the box around all of it.
+    m_deviceRects.clear();
+    for (const RECT& area : areas) {
+        RECT drawn = m_scaler->Draw(screen, area, device, pitch);
+        if (whole) drawn = RECT{0, 0, surface->w, surface->h};
+        if (IsEmpty(drawn)) continue;
+        if (!direct) {
+            const size_t at = static_cast<size_t>(drawn.top) * pitch + drawn.left;
+            SDL_ConvertPixels(drawn.right - drawn.left, drawn.bottom - drawn.top, SDL_PIXELFORMAT_RGB888,
+                              m_staging.data() + at, pitch * 4, surface->format->format,
+                              static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(drawn.top) * surface->pitch +
+                                  static_cast<size_t>(drawn.left) * surface->format->BytesPerPixel,
+                              surface->pitch);
+        }
+        m_deviceRects.push_back(SDL_Rect{drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (IsEmpty(drawn)) return;
-    SDL_Rect r{drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top};
-    SDL_UpdateWindowSurfaceRects(m_window, &r, 1);
+    if (m_deviceRects.empty()) return;
+    SDL_UpdateWindowSurfaceRects(m_window, m_deviceRects.data(), static_cast<int>(m_deviceRects.size()));
     NoteGone();
 }
 

@@ -26,7 +26,7 @@ public:
     void Raise(const std::string& activationToken) override;
     bool EnterFullScreen() override;
     void LeaveFullScreen() override;
-    void Present(const Framebuffer& screen, const RECT& changed) override;
+    void Present(const Framebuffer& screen, const std::vector<RECT>& changed) override;
     void SetCursor(CursorShape* shape) override;
     void ForgetCursor(CursorShape* shape) override;
     POINT CursorPos() override { return m_mouse; }
@@ -56,6 +56,7 @@ private:
     SDL_Window* m_window = nullptr;
     std::optional<SharpScaler> m_scaler;
     std::vector<uint32_t> m_staging;  // for a surface that is not 0x00RRGGBB
+    std::vector<SDL_Rect> m_deviceRects;  // what one present hands to the window
     bool m_onX11 = false;
     bool m_coverByHand = false;  // no window manager: we size the window
     bool m_fullScreen = false;
