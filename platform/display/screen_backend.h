@@ -33,7 +33,7 @@ struct InputEvent {
     int x = 0;             // screen pixels, for mouse events
     int y = 0;
     int button = 1;        // 1 left, 2 middle, 3 right
-    UINT virtualKey = 0;   // key events
+    UINT virtualKey = 0;   // key events; a gamepad's buttons, pad, left stick and triggers as VK_GAMEPAD_*
     uint32_t character = 0;  // Char events: a code point
 };
 

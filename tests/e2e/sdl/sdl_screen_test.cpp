@@ -1,7 +1,7 @@
 // The real screen backend's input on a real X server (no window manager),
 // full-screen at the monitor's size: events as SDL hands them over become
 // the window system's, mapped to screen pixels, one close for one close, one
-// click for one tap.
+// click for one tap, and a gamepad's buttons, pad, stick and triggers its keys.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/backends/sdl/sdl_screen.h"
+#include "platform/win/virtual_keys.h"
 
 namespace {
 
@@ -143,6 +144,117 @@ TEST_F(SdlScreenInput, ATapIsOneClickAtItsPlace) {
         EXPECT_EQ(e.x, 300);
         EXPECT_EQ(e.y, 200);
     }
+}
+
+// A virtual controller plugged in while the screen is open, as a child plugs one in.
+class SdlGamepad : public SdlScreenInput {
+protected:
+    void SetUp() override {
+        SdlScreenInput::SetUp();
+        // The window of a bare X server need not have the focus.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "test gamepad";
+        m_index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(m_index, 0) << SDL_GetError();
+        m_joystick = SDL_JoystickOpen(m_index);
+        ASSERT_NE(m_joystick, nullptr) << SDL_GetError();
+        Drain();
+    }
+    void TearDown() override {
+        if (m_joystick) SDL_JoystickClose(m_joystick);
+        if (m_index >= 0 && SDL_JoystickIsVirtual(m_index)) SDL_JoystickDetachVirtual(m_index);
+        SdlScreenInput::TearDown();
+    }
+
+    // The gamepad keys that went down (+key) and up (-key), in order.
+    static std::vector<int> Keys(const std::vector<InputEvent>& events) {
+        std::vector<int> keys;
+        for (const InputEvent& e : events)
+            if (e.type == T::KeyDown || e.type == T::KeyUp)
+                keys.push_back(e.type == T::KeyDown ? static_cast<int>(e.virtualKey) : -static_cast<int>(e.virtualKey));
+        return keys;
+    }
+    std::vector<int> Button(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(m_joystick, button, down);
+        return Keys(Drain());
+    }
+    std::vector<int> Axis(SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(m_joystick, axis, value);
+        return Keys(Drain());
+    }
+
+    int m_index = -1;
+    SDL_Joystick* m_joystick = nullptr;
+};
+
+TEST_F(SdlGamepad, ButtonsAndThePadBecomeGamepadKeys) {
+    struct Case {
+        SDL_GameControllerButton button;
+        UINT key;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, VK_GAMEPAD_A},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, VK_GAMEPAD_DPAD_UP},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, VK_GAMEPAD_DPAD_DOWN},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, VK_GAMEPAD_DPAD_LEFT},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, VK_GAMEPAD_DPAD_RIGHT},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, VK_GAMEPAD_LEFT_SHOULDER},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, VK_GAMEPAD_RIGHT_SHOULDER},
+        {SDL_CONTROLLER_BUTTON_START, VK_GAMEPAD_MENU},
+        {SDL_CONTROLLER_BUTTON_BACK, VK_GAMEPAD_VIEW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const int key = static_cast<int>(c.key);
+        EXPECT_EQ(Button(c.button, true), std::vector<int>{key});
+        EXPECT_EQ(Button(c.button, false), std::vector<int>{-key});
+    }
+}
+
+TEST_F(SdlGamepad, TheStickAndTheTriggersPressPastHalfWayAndLetGoUnderAQuarter) {
+    struct Case {
+        const char* what;
+        SDL_GameControllerAxis axis;
+        Sint16 value;
+        std::vector<int> keys;
+    };
+    const int right = VK_GAMEPAD_LEFT_THUMBSTICK_RIGHT, left = VK_GAMEPAD_LEFT_THUMBSTICK_LEFT;
+    const int up = VK_GAMEPAD_LEFT_THUMBSTICK_UP, trigger = VK_GAMEPAD_RIGHT_TRIGGER;
+    const Case steps[] = {
+        {"a little right: nothing", SDL_CONTROLLER_AXIS_LEFTX, 12000, {}},
+        {"past half way right", SDL_CONTROLLER_AXIS_LEFTX, 30000, {right}},
+        {"further: still the one press", SDL_CONTROLLER_AXIS_LEFTX, 32767, {}},
+        {"back to a third: still held", SDL_CONTROLLER_AXIS_LEFTX, 11000, {}},
+        {"straight over to the left", SDL_CONTROLLER_AXIS_LEFTX, -30000, {-right, left}},
+        {"back to the middle", SDL_CONTROLLER_AXIS_LEFTX, 0, {-left}},
+        {"up", SDL_CONTROLLER_AXIS_LEFTY, -20000, {up}},
+        {"up let go", SDL_CONTROLLER_AXIS_LEFTY, -100, {-up}},
+        // A virtual trigger's whole range is the trigger's travel.
+        {"the right trigger half pulled: nothing", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -8000, {}},
+        {"the right trigger pulled", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, {trigger}},
+        {"and let go", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN, {-trigger}},
+    };
+    for (const Case& c : steps) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Axis(c.axis, c.value), c.keys);
+    }
+}
+
+TEST_F(SdlGamepad, UnpluggedWhileHeldLetsGoAndPluggedAgainWorks) {
+    EXPECT_EQ(Button(SDL_CONTROLLER_BUTTON_A, true), std::vector<int>{static_cast<int>(VK_GAMEPAD_A)});
+    SDL_JoystickClose(m_joystick);
+    m_joystick = nullptr;
+    ASSERT_EQ(SDL_JoystickDetachVirtual(m_index), 0);
+    EXPECT_EQ(Keys(Drain()), std::vector<int>{-static_cast<int>(VK_GAMEPAD_A)});
+    SetUp();
+    EXPECT_EQ(Button(SDL_CONTROLLER_BUTTON_B, true), std::vector<int>{static_cast<int>(VK_GAMEPAD_B)});
 }
 
 }  // namespace

@@ -139,6 +139,11 @@ void SdlScreen::Translate(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT: DecodeUtf8(e.text.text, m_events); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION: TranslateGamepad(e); break;
         case SDL_WINDOWEVENT: TranslateWindowEvent(e.window); break;
         case SDL_DISPLAYEVENT:
             // A monitor came, went or turned: cover the primary one again.

@@ -78,6 +78,7 @@ bool SdlScreen::Open(std::string& why) {
     m_finger = -1;
     m_wakeEvent = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    OpenGamepads();
     return true;
 }
 
@@ -91,6 +92,7 @@ void SdlScreen::Close() {
         m_window = nullptr;
         return;
     }
+    CloseGamepads();
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_onX11) FinishX11Window();
     m_window = nullptr;

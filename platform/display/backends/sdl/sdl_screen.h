@@ -41,6 +41,11 @@ private:
     void Translate(const SDL_Event& e);
     void TranslateWindowEvent(const SDL_WindowEvent& e);
     void TranslateTouch(const SDL_TouchFingerEvent& e);
+    void TranslateGamepad(const SDL_Event& e);
+    void OpenGamepads();
+    void CloseGamepads();
+    // A gamepad key going down or up, once for each change.
+    void PushGamepadKey(UINT key, bool down);
     void Push(InputEvent::Type type);
     void PushMouse(InputEvent::Type type, int windowX, int windowY, int button);
     // Covers the primary monitor: full-screen where a window manager runs,
@@ -63,6 +68,9 @@ private:
     std::atomic<bool> m_gone{false};
     bool m_closeSent = false;
     SDL_FingerID m_finger = -1;  // the one finger that acts as the mouse
+    bool m_gamepadsOn = false;
+    std::vector<SDL_GameController*> m_gamepads;
+    std::vector<UINT> m_gamepadKeysDown;
     std::deque<InputEvent> m_events;
     uint64_t m_lastPumpTicks = 0;
     uint32_t m_wakeEvent = 0;
