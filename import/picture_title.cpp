@@ -19,7 +19,7 @@ bool AllDigits(const std::string& word) {
 
 std::string TitleFromFileName(const std::string& path) {
     std::string name = path.substr(path.find_last_of('/') + 1);
-    if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
     std::vector<std::string> words(1);
     for (const char c : name) {
         if (InWord(static_cast<unsigned char>(c))) {

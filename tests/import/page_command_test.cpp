@@ -1,56 +1,17 @@
 // The parents' page command on real files: PNG, anti-aliased PNG, JPEG scan and SVG become pages that the
 // program loads, with closed regions and a backup of the page they replace; every kind of bad input gets one
 // sentence and a non-zero exit and changes no page; --restore puts the shipped page back.
-#include "import/page_command.h"
-
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <string>
-#include <vector>
 
-#include "import/page_backups.h"
-#include "import/page_slot.h"
-#include "page/load_pages.h"
-#include "page/page_counter.h"
-#include "page/palette.h"
-#include "platform/image/image.h"
-#include "platform/kernel/native_path.h"
-#include "platform/kernel/shown_file.h"
+#include "tests/import/page_command_fixture.h"
 #include "tests/support/jpeg_writer.h"
-#include "tests/support/line_art_pictures.h"
-#include "tests/support/page_file_bytes.h"
-#include "tests/support/page_regions.h"
-#include "tests/support/scratch_folder.h"
 
 namespace {
 
-using namespace page_file_bytes;
-using line_art_pictures::Draw;
-using line_art_pictures::Plain;
-
-std::string FileOf(int page) { return platform::NativePath(pageFileNames[page]); }
-
-// The bytes of the page's newest backup; empty when it has none.
-Bytes NewestBackup(int page) {
-    const std::vector<std::string> backups = BackupPaths(pageFileNames[page]);
-    return backups.empty() ? Bytes() : ReadBytes(platform::NativePath(backups.back().c_str()));
-}
-
-// A grey picture as an 8-bit palette PNG whose palette is the grey ramp.
-void WritePng(const std::string& path, const platform::RgbaPicture& picture) {
-    std::vector<uint8_t> greys(static_cast<size_t>(picture.width) * picture.height);
-    for (size_t i = 0; i < greys.size(); ++i) greys[i] = picture.rgba[i * 4];
-    platform::PngColour ramp[256];
-    for (int i = 0; i < 256; ++i) ramp[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i)};
-    ASSERT_TRUE(WriteBytes(path, platform::EncodeIndexedPng(picture.width, picture.height, greys.data(), ramp)));
-}
+using namespace page_command_fixture;
 
 uint32_t Crc32(const uint8_t* bytes, size_t size) {
     uint32_t crc = 0xFFFFFFFF;
@@ -73,80 +34,6 @@ void WriteHugePng(const std::string& path) {
     for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
     ASSERT_TRUE(WriteBytes(path, png));
 }
-
-std::string ReadAll(FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char block[4096];
-    for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
-    return text;
-}
-
-class PageCommand : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::filesystem::create_directory("SaveTW17");
-        for (int page = 0; page < kPageCount; ++page)
-            ASSERT_TRUE(WriteBytes(FileOf(page),
-                                   EightBitPage(Bytes(kPixels, static_cast<uint8_t>(page + 1)), OwnColourTable())));
-    }
-    void TearDown() override { unsetenv("TINTWELL17_DATA_DIR"); }
-
-    int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "tintwell17");
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        FILE* out = std::tmpfile();
-        FILE* err = std::tmpfile();
-        const int code = RunPageCommand(static_cast<int>(argv.size()), argv.data(), out, err);
-        m_out = ReadAll(out);
-        m_err = ReadAll(err);
-        std::fclose(out);
-        std::fclose(err);
-        return code;
-    }
-
-    // Root may write any file, so where the test runs as root the command runs as another user; what it says
-    // on stderr comes back through a pipe.
-    int RunAsOrdinaryUser(std::vector<std::string> args) {
-        if (geteuid() != 0) return Run(std::move(args));
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return -1;
-        const pid_t child = fork();
-        if (child == 0) {
-            close(pipeEnds[0]);
-            const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-            const int code = dropped ? Run(std::move(args)) : 99;
-            const ssize_t written = write(pipeEnds[1], m_err.data(), m_err.size());
-            _exit(written == static_cast<ssize_t>(m_err.size()) ? code : 98);
-        }
-        close(pipeEnds[1]);
-        m_err.clear();
-        char buffer[512];
-        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) m_err.append(buffer, n);
-        close(pipeEnds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::vector<Bytes> Pages() const {
-        std::vector<Bytes> pages;
-        for (int page = 0; page < kPageCount; ++page) pages.push_back(ReadBytes(FileOf(page)));
-        return pages;
-    }
-
-    static std::vector<std::string> FolderNames() {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator("SaveTW17"))
-            names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    ScratchFolder m_folder;
-    std::string m_out, m_err;
-};
 
 TEST_F(PageCommand, PicturesOfEveryKindBecomePagesTheProgramLoads) {
     WritePng("clean.png", Draw(600, 420, {{300, 210, 150, 2}, {300, 210, 60, 2}}));
@@ -225,6 +112,56 @@ TEST_F(PageCommand, BadInputGetsOneSentenceAndChangesNoPage) {
         EXPECT_EQ(Pages(), pages);
         EXPECT_EQ(FolderNames(), names);
     }
+}
+
+TEST_F(PageCommand, SeveralPicturesAndAFolderFillPagesInTurn) {
+    const platform::RgbaPicture target = Draw(400, 300, {{200, 150, 100, 2}, {200, 150, 40, 2}});
+    WritePng("apple.png", target);
+    ASSERT_TRUE(WriteJpeg("car.jpg", target));
+    std::ofstream("bee.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='200'>"
+                                "<circle cx='150' cy='100' r='80' fill='none' stroke='black' stroke-width='2'/>"
+                                "<circle cx='150' cy='100' r='30' fill='none' stroke='black' stroke-width='2'/></svg>";
+    const std::vector<Bytes> before = Pages();
+    ASSERT_EQ(Run({"--import", "apple.png", "bee.svg", "car.jpg", "--page", "2"}), 0) << m_err;
+    EXPECT_EQ(std::count(m_out.begin(), m_out.end(), '\n'), 3) << m_out;
+    int line = 0;
+    for (const char* report : {"Page 2 (\"Apple\") is now a colouring page of apple.png: 3 regions",
+                               "Page 3 (\"Bee\") is now a colouring page of bee.svg: 3 regions",
+                               "Page 4 (\"Car\") is now a colouring page of car.jpg: 3 regions"}) {
+        EXPECT_NE(m_out.find(report), std::string::npos) << report << " in " << m_out;
+        const std::vector<Bytes> now = Pages();
+        EXPECT_NE(now[1 + line], before[1 + line]);
+        ++line;
+    }
+    EXPECT_EQ(Pages()[0], before[0]);
+    EXPECT_EQ(Pages()[4], before[4]);
+
+    // A folder: its pictures in name order, anything else passed over, and no page after the last.
+    std::filesystem::create_directory("drawings");
+    const std::pair<const char*, const char*> copies[] = {
+        {"apple.png", "drawings/d.PNG"}, {"apple.png", "drawings/a.png"}, {"bee.svg", "drawings/c.svg"},
+        {"car.jpg", "drawings/b.jpeg"}};
+    for (const auto& [from, to] : copies) std::filesystem::copy_file(from, to);
+    std::ofstream("drawings/notes.txt") << "not a picture";
+    std::filesystem::create_directory("drawings/more.png");
+    const Bytes pageThree = ReadBytes(FileOf(2));
+    EXPECT_EQ(Run({"--import", "drawings", "--page", "4"}), 1);
+    EXPECT_NE(m_out.find("Page 4 (\"A\") is now a colouring page of drawings/a.png"), std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("Page 5 (\"B\") is now a colouring page of drawings/b.jpeg"), std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("Page 6 (\"C\") is now a colouring page of drawings/c.svg"), std::string::npos) << m_out;
+    EXPECT_EQ(m_err, "tintwell17: there is no page after page 6 for drawings/d.PNG: import it onto a page you "
+                     "choose with --page.\n");
+    EXPECT_EQ(ReadBytes(FileOf(2)), pageThree) << "pages before the given one are left alone";
+
+    // One bad picture among several is refused on its own line; the rest are imported.
+    std::ofstream("words.png") << "not a picture";
+    const Bytes pageOne = ReadBytes(FileOf(0));
+    EXPECT_EQ(Run({"--import", "words.png", "apple.png", "--page", "1"}), 1);
+    EXPECT_EQ(m_err, "tintwell17: words.png is not a PNG, JPEG or SVG picture that can be read.\n");
+    EXPECT_EQ(ReadBytes(FileOf(0)), pageOne);
+    EXPECT_NE(m_out.find("Page 2 (\"Apple\")"), std::string::npos) << m_out;
+    EXPECT_EQ(Run({"--import", "apple.png", "bee.svg", "--page", "1", "--title", "Two"}), 1);
+    EXPECT_NE(m_err.find("--title names one picture's page"), std::string::npos) << m_err;
 }
 
 TEST_F(PageCommand, APageOnTheScreenOfARunningCopyOrAMissingFolderIsLeftAlone) {

@@ -1,7 +1,5 @@
 // Saving pages: the old page file survives whole whenever a save fails, and
 // a save never writes what was not loaded.
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include "platform/kernel/files_testing.h"
 #include "platform/kernel/native_path.h"
 #include "tests/page/page_image_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -32,25 +31,6 @@ protected:
     }
 
     Bytes m_old;
-};
-
-// Files may grow only so far while it lives, as on a disk that fills up.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signal = signal(SIGXFSZ, SIG_IGN);  // a write past it then fails with EFBIG
-        rlimit limit{bytes, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_before{};
-    sighandler_t m_signal{};
 };
 
 TEST_F(SaveBMPTest, AWriteThatFailsMidwayKeepsTheOldFileWhole) {
