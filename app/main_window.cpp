@@ -40,6 +40,7 @@ HWND CreateMainWindow(HINSTANCE instance, int show) {
     hbmTopBottomBorder = LoadImageA(instance, "TopBottomBorder", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
     hbmLeftRightBorder = LoadImageA(instance, "LeftRightBorder", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
     hbmTitles = LoadImageA(instance, "Titles", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+    hbmBlankTitles = LoadImageA(instance, "BlankTitles", IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
     LoadSounds(instance);
 
     if (!SetTimer(window, kStartUpTimer, kStartUpTimerPeriodMs, nullptr)) {

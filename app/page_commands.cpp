@@ -28,7 +28,7 @@ LRESULT TurnPage(HWND window, PageStep step) {
     }
     page.RedrawPicDib(window);
     HDC dc = GetDC(window);
-    DrawTitleStrip(dc, pageCounter.GetTitleIndex());
+    DrawPageTitleStrip(dc, pageCounter.GetPageNumber());
     ReleaseDC(window, dc);
     SetFocus(window);
     return 0;

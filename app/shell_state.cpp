@@ -31,7 +31,7 @@ void ResetShellState() {
     lastMousePos = POINT{0, 0};
     arrowCursor = editCursor = waitCursor = currentCursor = nullptr;
     nullBrush = nullptr;
-    hbmTopBottomBorder = hbmLeftRightBorder = hbmTitles = nullptr;
+    hbmTopBottomBorder = hbmLeftRightBorder = hbmTitles = hbmBlankTitles = nullptr;
     singleInstanceGuard.Release();
     ResetLoadPages();
     ThePageHighlight().Reset();

@@ -11,6 +11,7 @@
 #include "screen/dialogs.h"
 #include "screen/drawbrdr.h"
 #include "screen/string_slots.h"
+#include "screen/own_title_strip.h"
 #include "screen/title_strip.h"
 
 enum ScreenStateValue : int32_t {

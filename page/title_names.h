@@ -1,6 +1,10 @@
 // The names on the 51 title strips, strip t being the title of page number t.
 #pragma once
 
+// Strip t is the colour t % kTitleStripColours of the strips' bright colours;
+// the blank strips, for a page's own title, come in the same colours.
+inline constexpr int kTitleStripColours = 7;
+
 // Strips 0, 4, 8, 9, 16 and 37 name the six pages that come with the
 // program; the others are ready for more pages.
 inline constexpr const char* kTitleNames[51] = {

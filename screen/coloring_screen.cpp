@@ -13,6 +13,6 @@ void ComposeColoringScreen(HDC paintDC) {
     HDC hdcBuffer = buffer.GetMemoryDC();
     DrawBorders(hdcBuffer);
     GetLoadPages().DrawPicDib(hdcBuffer);
-    DrawTitleStrip(hdcBuffer, GetPageCounter().GetTitleIndex());
+    DrawPageTitleStrip(hdcBuffer, GetPageCounter().GetPageNumber());
     buffer.BlitTo(paintDC, 0, 0);
 }

@@ -10,3 +10,7 @@ extern HBITMAP hbmTitles;
 
 // Strip `titleIndex` (rows 40 t to 40 t + 39 of hbmTitles) to (414, 705) of `target`.
 void DrawTitleStrip(HDC target, int32_t titleIndex);
+
+// Page `pageNumber`'s strip: its own title drawn on a blank strip of its slot's colour when it has one,
+// else its slot's strip.
+void DrawPageTitleStrip(HDC target, int pageNumber);

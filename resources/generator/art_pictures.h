@@ -22,6 +22,8 @@ std::unique_ptr<Canvas> DrawSwatch(int colour);
 
 constexpr int kTitleCount = 51;
 std::unique_ptr<Canvas> DrawTitles();
+// One blank strip of each colour, kTitleStripColours high.
+std::unique_ptr<Canvas> DrawBlankTitles();
 
 std::unique_ptr<Canvas> DrawDotPattern();
 std::unique_ptr<Canvas> DrawIntroPicture();

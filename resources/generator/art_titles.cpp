@@ -1,4 +1,5 @@
-// The 51 title strips: a bright rounded label with the page's name.
+// The 51 title strips, a bright rounded label with the page's name, and the same labels blank, one of each
+// colour, for the names that the program draws on them itself.
 #include <iterator>
 
 #include "page/title_names.h"
@@ -16,6 +17,7 @@ constexpr int kStripHeight = 40;
 static_assert(std::size(kTitleNames) == kTitleCount);
 
 constexpr Colour kStripColours[] = {kRed, kOrange, kGreen, kBlue, kPurple, kPink, kTeal};
+static_assert(std::size(kStripColours) == kTitleStripColours);
 
 constexpr double kStarRadius = 6.5;
 constexpr double kStarInset = 15;
@@ -26,8 +28,7 @@ constexpr double kTitleWidth = kStripWidth - 2 * (kStarInset + kStarRadius + 1 +
 constexpr int kTitlePixels = 21;
 constexpr int kSmallestTitlePixels = 13;
 
-void DrawStrip(cairo_t* cr, int strip) {
-    const Colour colour = kStripColours[strip % (sizeof(kStripColours) / sizeof(kStripColours[0]))];
+void DrawBlankStrip(cairo_t* cr, Colour colour) {
     RoundedRect(cr, 1.5, 1.5, kStripWidth - 3, kStripHeight - 3, 17);
     FillAndOutline(cr, colour, kInk, kOutline);
     RoundedRect(cr, 8, 5, kStripWidth - 16, 11, 5);
@@ -35,6 +36,10 @@ void DrawStrip(cairo_t* cr, int strip) {
     cairo_fill(cr);
     DrawStar(cr, kStarInset, kStripHeight / 2.0, kStarRadius, kYellow);
     DrawStar(cr, kStripWidth - kStarInset, kStripHeight / 2.0, kStarRadius, kYellow);
+}
+
+void DrawStrip(cairo_t* cr, int strip) {
+    DrawBlankStrip(cr, kStripColours[strip % kTitleStripColours]);
     const int pixels =
         FittingPixels(cr, kTitleNames[strip], kTitleOutline, kTitleWidth, kTitlePixels, kSmallestTitlePixels, Font);
     const SetLine line = SetWords(cr, kTitleNames[strip], Font(pixels), kTitleOutline);
@@ -45,19 +50,27 @@ void DrawStrip(cairo_t* cr, int strip) {
 
 }  // namespace
 
-std::unique_ptr<Canvas> DrawTitles() {
-    auto canvas = std::make_unique<Canvas>(kStripWidth, kStripHeight * kTitleCount);
+// `count` strips one under another, each drawn by `draw` clipped to its own.
+template <typename Draw>
+std::unique_ptr<Canvas> DrawStrips(int count, Draw draw) {
+    auto canvas = std::make_unique<Canvas>(kStripWidth, kStripHeight * count);
     cairo_t* cr = canvas->Cr();
     Fill(cr, kTray);
-    for (int strip = 0; strip < kTitleCount; ++strip) {
+    for (int strip = 0; strip < count; ++strip) {
         cairo_save(cr);
         cairo_translate(cr, 0, strip * kStripHeight);
         cairo_rectangle(cr, 0, 0, kStripWidth, kStripHeight);
         cairo_clip(cr);
-        DrawStrip(cr, strip);
+        draw(cr, strip);
         cairo_restore(cr);
     }
     return canvas;
+}
+
+std::unique_ptr<Canvas> DrawTitles() { return DrawStrips(kTitleCount, DrawStrip); }
+
+std::unique_ptr<Canvas> DrawBlankTitles() {
+    return DrawStrips(kTitleStripColours, [](cairo_t* cr, int strip) { DrawBlankStrip(cr, kStripColours[strip]); });
 }
 
 }  // namespace art

@@ -92,6 +92,7 @@ Catalogue DrawCatalogue(const std::string& version) {
     auto& bitmaps = catalogue.bitmaps;
     AddBorders(bitmaps);
     bitmaps.push_back({"Titles", 0, art::DrawTitles()});
+    bitmaps.push_back({"BlankTitles", 0, art::DrawBlankTitles()});
     for (const ButtonPictures& button : kButtons) {
         bitmaps.push_back({button.up, 0, art::DrawButton(button.kind, false, button.width, button.height)});
         bitmaps.push_back({button.down, 0, art::DrawButton(button.kind, true, button.width, button.height)});

@@ -73,7 +73,8 @@ TEST_F(CursorAndIcon, TheIconHasThreeTrueColourSizesAndBecomesTheWindowsIcon) {
 TEST_F(CursorAndIcon, StartUpLoadsTheBordersAndTitles) {
     Start();
     const std::pair<HBITMAP, SIZE> loaded[] = {
-        {hbmTopBottomBorder, {1024, 180}}, {hbmLeftRightBorder, {180, 588}}, {hbmTitles, {196, 2040}}};
+        {hbmTopBottomBorder, {1024, 180}}, {hbmLeftRightBorder, {180, 588}}, {hbmTitles, {196, 2040}},
+        {hbmBlankTitles, {196, 280}}};
     for (const auto& [bitmap, size] : loaded) {
         ASSERT_NE(bitmap, nullptr);
         BITMAP described{};

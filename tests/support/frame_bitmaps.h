@@ -14,10 +14,11 @@ inline void LoadFrameBitmaps() {
     hbmTopBottomBorder = LoadBitmapByName("TopBottomBorder");
     hbmLeftRightBorder = LoadBitmapByName("LeftRightBorder");
     hbmTitles = LoadBitmapByName("Titles");
+    hbmBlankTitles = LoadBitmapByName("BlankTitles");
 }
 
 inline void DeleteFrameBitmaps() {
-    for (HBITMAP* bitmap : {&hbmTopBottomBorder, &hbmLeftRightBorder, &hbmTitles}) {
+    for (HBITMAP* bitmap : {&hbmTopBottomBorder, &hbmLeftRightBorder, &hbmTitles, &hbmBlankTitles}) {
         DeleteObject(*bitmap);
         *bitmap = nullptr;
     }
