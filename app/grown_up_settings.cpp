@@ -15,7 +15,6 @@ namespace {
 constexpr DWORD kLargestFile = 64 * 1024;
 // A file full of mistakes gets this many lines on stderr, then one more.
 constexpr int kMostComplaints = 20;
-constexpr int kLongestInterval = 24 * 60 * 60;
 constexpr int kLongestSession = 24 * 60;
 constexpr int kShortestScanMs = 500;
 constexpr int kLongestScanMs = 10000;
@@ -131,7 +130,7 @@ bool Apply(GrownUpSettings& settings, const std::string& key, std::string_view v
         taken = Switch(value, settings.printing);
         wanted = "on or off";
     } else if (key == "print_interval") {
-        taken = Number(value, 0, kLongestInterval, settings.printIntervalSeconds);
+        taken = Number(value, 0, kLongestPrintIntervalSeconds, settings.printIntervalSeconds);
         wanted = "seconds from 0 to 86400";
     } else if (key == "session_minutes") {
         taken = Number(value, 0, kLongestSession, settings.sessionMinutes);

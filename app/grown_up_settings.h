@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+constexpr int kLongestPrintIntervalSeconds = 24 * 60 * 60;
+
 struct GrownUpSettings {
     int musicVolume = 100;    // 0 to 100; 0 keeps the music off
     int effectsVolume = 100;  // 0 to 100

@@ -14,6 +14,9 @@ public:
     virtual ~Clock() = default;
     virtual uint64_t NowMs() = 0;
     virtual void SleepMs(uint32_t ms) = 0;
+    // Seconds since 1970 by the machine's calendar, for what must hold across
+    // runs and restarts; it may jump when someone sets the clock.
+    virtual int64_t CalendarSeconds() = 0;
 };
 
 // The installed clock. Each backend's install function installs its own;

@@ -3,6 +3,7 @@
 // printer, no default one, no print service, the job refused, or printing
 // refused by the settings), none when the dialog was cancelled.
 #include <filesystem>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -150,6 +151,8 @@ TEST_F(PrintFeedback, PrintingOffRefusesEveryPrintWithACross) {
 TEST_F(PrintFeedback, APrintTooSoonAfterTheLastIsRefusedWithACross) {
     GrownUpSettings settings;
     settings.printIntervalSeconds = 60;
+    // The machine's clock counts from its start, days before this one.
+    Clock().Set(uint64_t{10} * 24 * 60 * 60 * 1000);
     StartColoring(settings);
     Print();
     EXPECT_EQ(Showing(), Shows::Tick);
@@ -163,6 +166,47 @@ TEST_F(PrintFeedback, APrintTooSoonAfterTheLastIsRefusedWithACross) {
     Print();
     EXPECT_EQ(Showing(), Shows::Tick);
     EXPECT_EQ(Printers().Documents().size(), 2u);
+}
+
+TEST_F(PrintFeedback, TheIntervalHoldsAcrossRunsByTheCalendar) {
+    struct Case {
+        const char* what;
+        const char* file;  // the last run's record, "" for a print 60 s before
+        int64_t calendarStep;  // seconds the calendar moves between the runs
+        Shows shows;
+    };
+    const Case cases[] = {
+        {"60 s after the last run's print", "", 60, Shows::Cross},
+        {"300 s after it", "", 300, Shows::Tick},
+        {"the calendar put back an hour", "", -3600, Shows::Cross},
+        {"no record", nullptr, 0, Shows::Tick},
+        {"a record that is not a time", "soon\n", 0, Shows::Tick},
+    };
+    GrownUpSettings settings;
+    settings.printIntervalSeconds = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::filesystem::remove("lastprint.dta");
+        if (c.file && c.file[0]) {
+            ASSERT_TRUE(WriteBytes("lastprint.dta", Bytes(c.file, c.file + std::strlen(c.file))));
+        } else if (c.file) {
+            StartColoring(settings);
+            Print();
+            ASSERT_EQ(Showing(), Shows::Tick) << "the first run's print";
+            Key('Q', 'q');
+            PassEndingScreen();
+            ASSERT_EQ(Finish(), 0);
+            ASSERT_TRUE(std::filesystem::exists("lastprint.dta")) << "kept in the data folder";
+            TearDown();
+            SetUp();  // the next run's clock starts afresh
+        }
+        Clock().SetCalendarSeconds(Clock().CalendarSeconds() + c.calendarStep);
+        StartColoring(settings);
+        Print();
+        EXPECT_EQ(Showing(), c.shows);
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class InstantClock final : public platform::Clock {
 public:
     uint64_t NowMs() override { return nowUs / 1000; }
     void SleepMs(uint32_t ms) override { nowUs += uint64_t{ms} * 1000; }
+    int64_t CalendarSeconds() override { return static_cast<int64_t>(nowUs / 1000000); }
 };
 
 class CountedTimer final : public platform::TimerDriver {

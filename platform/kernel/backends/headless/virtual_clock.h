@@ -20,13 +20,21 @@ public:
     // then moves the clock on by ms at once.
     void SleepMs(uint32_t ms) override;
 
+    // The calendar runs on with the clock: 2024-01-01 plus the time that
+    // the clock has been moved on.
+    int64_t CalendarSeconds() override;
+
     void Advance(uint64_t ms);
+    // A new start of the machine's clock: the calendar does not move.
     void Set(uint64_t ms);
+    // Someone set the calendar.
+    void SetCalendarSeconds(int64_t seconds);
     // An empty observer removes it.
     void SetSleepObserver(SleepObserver observer);
 
 private:
     std::atomic<uint64_t> m_nowMs{0};
+    std::atomic<int64_t> m_calendarMinusNowMs{int64_t{1704067200} * 1000};
     std::mutex m_observerMutex;
     SleepObserver m_sleepObserver;
 };

@@ -32,6 +32,11 @@ public:
         }
     }
 
+    int64_t CalendarSeconds() override {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
 private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
