@@ -137,6 +137,9 @@ private:
         fluid_settings_setint(m_settings, "synth.chorus.active", 0);
         // Only the audio thread plays it; Open and Close touch it detached.
         fluid_settings_setint(m_settings, "synth.threadsafe-api", 0);
+        // Only the instruments a song chooses are read into memory, when it
+        // chooses them (a millisecond each): a few of the soundfont's 128.
+        fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
         const std::string soundFont = FindSoundFont(m_settings);
         if (soundFont.empty()) {
             FreeSynth();
