@@ -74,6 +74,16 @@ bool Milliseconds(std::string_view text, int least, int most, int& out) {
     return true;
 }
 
+// Letters, then letters, digits, '_', '-', '.' or '@' as in a locale's name ("pt_BR", "de_AT.UTF-8").
+bool LanguageCode(std::string_view text, std::string& out) {
+    if (text.empty() || text.size() > 32 || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.' && c != '@') return false;
+    }
+    out = text;
+    return true;
+}
+
 // Reads the file whole; false with why when it is there but cannot be had.
 bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::string& why) {
     missing = false;
@@ -144,6 +154,9 @@ bool Apply(GrownUpSettings& settings, const std::string& key, std::string_view v
     } else if (key == "scan_seconds") {
         taken = Milliseconds(value, kShortestScanMs, kLongestScanMs, settings.scanMs);
         wanted = "seconds from 0.5 to 10";
+    } else if (key == "language") {
+        taken = LanguageCode(value, settings.language);
+        wanted = "a language code such as fr or pt_BR";
     } else {
         return false;
     }

@@ -1,12 +1,15 @@
 // The program file: the real machine's services, the built-in resources, and
 // the entry point.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/grown_up_settings.h"
+#include "app/language_choice.h"
 #include "app/winmain.h"
 #include "import/page_command.h"
 #include "platform/install/backends/sdl/install_backends.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/translation.h"
 #include "platform/ui/ui.h"
 #include "resources/resource_pack.h"
 
@@ -15,9 +18,9 @@ int main(int argc, char** argv) {
     if (IsPageCommand(argc, argv)) return RunPageCommand(argc, argv, stdout, stderr);
     platform::sdl::InstallBackends();
     platform::InstallModuleResources(ProgramResources());
-    UseGrownUpSettings(ReadGrownUpSettings(GrownUpSettingsFiles(), [](const std::string& line) {
-        std::fprintf(stderr, "tintwell17: %s\n", line.c_str());
-    }));
+    const auto tellGrownUp = [](const std::string& line) { std::fprintf(stderr, "tintwell17: %s\n", line.c_str()); };
+    UseGrownUpSettings(ReadGrownUpSettings(GrownUpSettingsFiles(), tellGrownUp));
+    platform::UseLanguage(ChooseLanguage(CurrentSettings().language, std::getenv, platform::HasLanguage, tellGrownUp));
     char commandLine[] = "";
     return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
 }

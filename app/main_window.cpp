@@ -13,6 +13,7 @@
 #include "platform/kernel/resources.h"
 #include "screen/control_bitmaps.h"
 #include "screen/dialog_tables.h"
+#include "platform/kernel/translation.h"
 
 namespace {
 LPDIRECTDRAW directDraw = nullptr;
@@ -44,8 +45,8 @@ HWND CreateMainWindow(HINSTANCE instance, int show) {
     LoadSounds(instance);
 
     if (!SetTimer(window, kStartUpTimer, kStartUpTimerPeriodMs, nullptr)) {
-        const char* caption = LoadResourceString(1, 1);
-        const char* text = LoadResourceString(2, 0);
+        const char* caption = Translated(LoadResourceString(1, 1));
+        const char* text = Translated(LoadResourceString(2, 0));
         MessageBoxA(window, text, caption, MB_ICONWARNING | MB_OK);
         OnDestroy(window);
         return nullptr;

@@ -21,7 +21,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/data/
   OPTIONAL
   PATTERN tintwell17.png EXCLUDE)
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/tintwell17.desktop
+install(FILES ${TW_DESKTOP_ENTRY}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # Every size of the hicolor theme, each drawn for its size by the resource generator.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor
@@ -35,8 +35,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/tintwell17.conf DESTINATION ${CMAK
 
 # The project's web home, where the AppStream entry says its screenshot is published.
 set(TW_HOMEPAGE "https://tintwell17.org" CACHE STRING "The project's web home, named in the AppStream entry")
+# The translations go in first (msgfmt --xml), then the version and the web home.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tintwell17.metainfo.xml.in
-  ${CMAKE_BINARY_DIR}/org.tintwell17.Tintwell17.metainfo.xml @ONLY)
+  ${CMAKE_BINARY_DIR}/untranslated.metainfo.xml @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/org.tintwell17.Tintwell17.metainfo.xml
+  COMMAND ${TW_MSGFMT} --xml --template=${CMAKE_BINARY_DIR}/untranslated.metainfo.xml -d ${PROJECT_SOURCE_DIR}/po
+          -o ${CMAKE_BINARY_DIR}/org.tintwell17.Tintwell17.metainfo.xml
+  DEPENDS ${CMAKE_BINARY_DIR}/untranslated.metainfo.xml ${TW_PO_FILES} ${PROJECT_SOURCE_DIR}/po/LINGUAS
+  COMMENT "Merging the translations into the AppStream entry"
+  VERBATIM)
+add_custom_target(tw_metainfo ALL DEPENDS ${CMAKE_BINARY_DIR}/org.tintwell17.Tintwell17.metainfo.xml)
 install(FILES ${CMAKE_BINARY_DIR}/org.tintwell17.Tintwell17.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 if(TW_APPSTREAM_SCREENSHOT)

@@ -5,13 +5,15 @@ pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 
 file(GLOB TW_GENERATOR_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/generator/*.cpp)
 add_executable(tw_resource_generator ${TW_GENERATOR_SOURCES} ${PROJECT_SOURCE_DIR}/page/palette.cpp
-  ${PROJECT_SOURCE_DIR}/platform/kernel/run_length_dib.cpp)
+  ${PROJECT_SOURCE_DIR}/platform/kernel/run_length_dib.cpp ${PROJECT_SOURCE_DIR}/platform/kernel/message_catalogue.cpp)
 target_include_directories(tw_resource_generator PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tw_resource_generator PRIVATE PkgConfig::PANGOCAIRO)
 
 set(TW_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
 set(TW_RESOURCE_PACK ${TW_RESOURCE_DIR}/resources.pack)
 set(TW_CONTACT_SHEET ${TW_RESOURCE_DIR}/contact_sheet.png)
+# Every word set on a picture, in every language, with whether it fits and has all its glyphs.
+set(TW_WORDS_REPORT ${TW_RESOURCE_DIR}/words.tsv)
 set(TW_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 set(TW_PAGE_FILES)
 foreach(page p0004 p0008 p0009 p0016 p0037 p0000)
@@ -27,10 +29,11 @@ endforeach()
 # Font and cairo caches live for the whole run of the generator; they are not leaks.
 add_custom_command(
   OUTPUT ${TW_RESOURCE_PACK} ${TW_CONTACT_SHEET} ${TW_DATA_DIR}/tintwell17.png ${TW_PAGE_FILES} ${TW_ICON_FILES}
+         ${TW_WORDS_REPORT}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:tw_resource_generator> ${PROJECT_VERSION} ${TW_RESOURCE_PACK} ${TW_DATA_DIR} ${TW_CONTACT_SHEET}
-          ${TW_ICON_DIR}
-  DEPENDS tw_resource_generator
+          ${TW_ICON_DIR} ${PROJECT_SOURCE_DIR}/po/LINGUAS ${TW_MO_DIR} ${TW_WORDS_REPORT}
+  DEPENDS tw_resource_generator ${TW_MO_FILES} ${PROJECT_SOURCE_DIR}/po/LINGUAS
   COMMENT "Drawing the pictures, making the sounds and the pages"
   VERBATIM)
 add_custom_target(tw_resources ALL

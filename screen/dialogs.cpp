@@ -9,6 +9,7 @@
 #include "screen/dialog_template.h"
 #include "screen/font_set.h"
 #include "screen/string_slots.h"
+#include "platform/kernel/translation.h"
 
 int32_t endingScreenUp = 0;
 
@@ -37,7 +38,7 @@ void EndEndingScreen(HWND dialog) {
 intptr_t ShowTemplateDialog(HWND owner, int n, DLGPROC procedure) {
     HGLOBAL block = BuildDialogTemplate(n);
     if (!block) {
-        MessageBoxA(owner, "Insufficient memory.", LoadResourceString(5, 1), MB_OK);
+        MessageBoxA(owner, Translated("Insufficient memory."), LoadResourceString(5, 1), MB_OK);
         return 0;
     }
     intptr_t result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), block, owner, procedure, 0);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/kernel/resource_pack_format.h"
 #include "platform/kernel/resources.h"
 #include "platform/kernel/run_length_dib.h"
+#include "platform/kernel/translation.h"
 
 // One entry of the installed pack, its key and bytes checked against the pack.
 struct ResourceRecord {
@@ -147,6 +149,13 @@ HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
     if (!IsProgramModule(module) || !name || !type) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
+    }
+    if (!IS_INTRESOURCE(name) && platform::ProgramLanguage() != "en") {
+        const std::string variant = std::string(name) + "." + platform::ProgramLanguage();
+        for (const ResourceRecord& record : Records()) {
+            if (KeyMatches(type, record.typeId, record.typeName) && KeyMatches(variant.c_str(), record.id, record.name))
+                return &record;
+        }
     }
     bool typeSeen = false;
     for (const ResourceRecord& record : Records()) {

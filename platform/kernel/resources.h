@@ -24,6 +24,10 @@ using HRSRC = const ResourceRecord*;
 
 namespace platform {
 
+// The type under which each language's compiled catalogue is stored, named by
+// the language's code.
+inline constexpr const char* kMessagesType = "MESSAGES";
+
 struct ResourcePack {
     const uint8_t* data = nullptr;
     size_t size = 0;
@@ -49,6 +53,8 @@ bool StoredAsRuns(HRSRC resource, std::vector<uint8_t>& runs);
 // `module` is null or GetModuleHandleA(nullptr). Names compare without
 // regard to case; MAKEINTRESOURCEA gives an integer id or type. Null with
 // ERROR_RESOURCE_TYPE_NOT_FOUND or ERROR_RESOURCE_NAME_NOT_FOUND when absent.
+// With a language chosen (platform::UseLanguage), a resource named by a text
+// is found in that language's variant, "<name>.<code>", where the pack has one.
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
 // The resource's handle; LockResource gives a read-only pointer to its bytes,
 // which stay valid for the whole run. Null for a handle that is not one.

@@ -12,6 +12,7 @@
 #include "platform/printing/print_dialog_layout.h"
 #include "platform/printing/print_dialog_template.h"
 #include "platform/ui/ui.h"
+#include "platform/kernel/translation.h"
 
 namespace platform::printing {
 
@@ -34,7 +35,7 @@ bool IsRow(const DialogState& s, int id) { return id >= kFirstPrinterRowId && id
 std::string LabelOf(const PrinterInfo& printer, int index) {
     if (!printer.description.empty()) return printer.description;
     if (!printer.name.empty()) return printer.name;
-    return "Printer " + std::to_string(index + 1);
+    return platform::WithValue(Translated("Printer %d"), std::to_string(index + 1));
 }
 
 std::string TitleOf(HWND control) {

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/text_drawing.h"
 #include "platform/printing/print_dialog_shapes.h"
+#include "platform/kernel/translation.h"
 
 namespace platform::printing {
 
@@ -161,9 +162,9 @@ void DrawDialogFace(HDC dc, const PrintDialogLayout& layout) {
     const int pictureSize = 38;
     const int left = layout.printerHeading.left;
     DrawPrinterPicture(dc, left + pictureSize / 2.0, MiddleOf(caption) - 1.0, pictureSize);
-    DrawWords(dc, left + pictureSize + 12, MiddleOf(caption) - 1, "Print", kCaptionText, true, kPaper, kInk, 3);
-    DrawWords(dc, layout.printerHeading.left, MiddleOf(layout.printerHeading), "Printer", kHeadingText, true, kInk);
-    DrawWords(dc, layout.orientationHeading.left, MiddleOf(layout.orientationHeading), "Orientation", kHeadingText,
+    DrawWords(dc, left + pictureSize + 12, MiddleOf(caption) - 1, Translated("Print"), kCaptionText, true, kPaper, kInk, 3);
+    DrawWords(dc, layout.printerHeading.left, MiddleOf(layout.printerHeading), Translated("Printer"), kHeadingText, true, kInk);
+    DrawWords(dc, layout.orientationHeading.left, MiddleOf(layout.orientationHeading), Translated("Orientation"), kHeadingText,
               true, kInk);
     gdi::FrameRect(dc, all, kInk, 4);
 }

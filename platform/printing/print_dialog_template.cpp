@@ -8,6 +8,7 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/ui/ui.h"
+#include "platform/kernel/translation.h"
 
 namespace platform::printing {
 
@@ -71,13 +72,13 @@ std::vector<Control> ControlsOf(const PrintDialogLayout& layout) {
     for (size_t i = 0; i < layout.rows.size(); ++i)
         controls.push_back({kFirstPrinterRowId + static_cast<int>(i), layout.rows[i], ""});
     if (layout.scrolls) {
-        controls.push_back({kScrollUpId, layout.scrollUp, "Up"});
-        controls.push_back({kScrollDownId, layout.scrollDown, "Down"});
+        controls.push_back({kScrollUpId, layout.scrollUp, Translated("Up")});
+        controls.push_back({kScrollDownId, layout.scrollDown, Translated("Down")});
     }
-    controls.push_back({kPortraitId, layout.portrait, "Portrait"});
-    controls.push_back({kLandscapeId, layout.landscape, "Landscape"});
-    controls.push_back({IDCANCEL, layout.cancel, "Cancel"});
-    controls.push_back({IDOK, layout.print, "Print"});
+    controls.push_back({kPortraitId, layout.portrait, Translated("Portrait")});
+    controls.push_back({kLandscapeId, layout.landscape, Translated("Landscape")});
+    controls.push_back({IDCANCEL, layout.cancel, Translated("Cancel")});
+    controls.push_back({IDOK, layout.print, Translated("Print")});
     return controls;
 }
 
@@ -95,7 +96,7 @@ HGLOBAL BuildPrintDialogTemplate(const PrintDialogLayout& layout) {
     out.AppendRect(RECT{0, 0, layout.width, layout.height});
     out.AppendText("");  // no menu
     out.AppendText("");  // the standard dialog class
-    out.AppendText("Print");
+    out.AppendText(Translated("Print"));
     for (const Control& control : controls) {
         out.AlignItem();
         out.Append(uint32_t{WS_CHILD | WS_VISIBLE | BS_OWNERDRAW});

@@ -9,6 +9,7 @@
 #include "platform/ui/built_in_classes.h"
 #include "platform/ui/window_queries.h"
 #include "platform/ui/window_tree.h"
+#include "platform/kernel/translation.h"
 
 namespace platform::ui {
 
@@ -107,7 +108,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     BoxData data;
     data.text = text ? text : "";
     data.hasCancel = (type & 0xF) == MB_OKCANCEL;
-    std::string title = caption ? caption : "Error";
+    std::string title = caption ? caption : Translated("Error");
 
     int width = std::max(TextWidth(title, true) + kMargin, 2 * kButtonWidth + 3 * kMargin);
     auto lines = Lines(data.text);
@@ -125,12 +126,12 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int buttonY = height - kMargin - kButtonHeight;
     if (data.hasCancel) {
         int left = width / 2 - kButtonWidth - kMargin / 2;
-        CreateWindowExA(0, "button", "OK", WS_CHILD | WS_VISIBLE, left, buttonY, kButtonWidth, kButtonHeight, box,
+        CreateWindowExA(0, "button", Translated("OK"), WS_CHILD | WS_VISIBLE, left, buttonY, kButtonWidth, kButtonHeight, box,
                         reinterpret_cast<void*>(intptr_t{IDOK}), nullptr, nullptr);
-        CreateWindowExA(0, "button", "Cancel", WS_CHILD | WS_VISIBLE, width / 2 + kMargin / 2, buttonY, kButtonWidth,
+        CreateWindowExA(0, "button", Translated("Cancel"), WS_CHILD | WS_VISIBLE, width / 2 + kMargin / 2, buttonY, kButtonWidth,
                         kButtonHeight, box, reinterpret_cast<void*>(intptr_t{IDCANCEL}), nullptr, nullptr);
     } else {
-        CreateWindowExA(0, "button", "OK", WS_CHILD | WS_VISIBLE, (width - kButtonWidth) / 2, buttonY, kButtonWidth,
+        CreateWindowExA(0, "button", Translated("OK"), WS_CHILD | WS_VISIBLE, (width - kButtonWidth) / 2, buttonY, kButtonWidth,
                         kButtonHeight, box, reinterpret_cast<void*>(intptr_t{IDOK}), nullptr, nullptr);
     }
 

@@ -2,6 +2,8 @@
 // the face sinks 2 pixels down and right, darker, with an inner shadow.
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
 #include "resources/generator/art_pictograms.h"
 #include "resources/generator/art_pictures.h"
@@ -23,14 +25,14 @@ void DownArrow(cairo_t* cr, double cx, double cy, double s) { DrawArrow(cr, cx, 
 
 ButtonLook LookOf(ButtonKind kind) {
     switch (kind) {
-        case ButtonKind::Quit: return {kRed, "Quit", DrawDoor};
-        case ButtonKind::Print: return {kPurple, "Print", DrawPrinter};
-        case ButtonKind::Clear: return {kTeal, "Clear", DrawSponge};
-        case ButtonKind::Info: return {kBlue, "Info", DrawInfoSign};
-        case ButtonKind::Up: return {kGreen, "Up", UpArrow};
-        case ButtonKind::Down: return {kGreen, "Down", DownArrow};
-        case ButtonKind::Ok: return {kGreen, "OK", DrawTick};
-        case ButtonKind::Goodbye: return {kOrange, "Bye!", DrawHeart};
+        case ButtonKind::Quit: return {kRed, Words("Quit"), DrawDoor};
+        case ButtonKind::Print: return {kPurple, Words("Print"), DrawPrinter};
+        case ButtonKind::Clear: return {kTeal, Words("Clear"), DrawSponge};
+        case ButtonKind::Info: return {kBlue, Words("Info"), DrawInfoSign};
+        case ButtonKind::Up: return {kGreen, Words("Up"), UpArrow};
+        case ButtonKind::Down: return {kGreen, Words("Down"), DownArrow};
+        case ButtonKind::Ok: return {kGreen, Words("OK"), DrawTick};
+        case ButtonKind::Goodbye: return {kOrange, Words("Bye!"), DrawHeart};
     }
     return {kBlue, nullptr, nullptr};
 }
@@ -75,8 +77,12 @@ struct CommandLabels {
     double lowest = 0;  // the deepest ink below the baseline
 };
 
+// Worked out once for each language.
 const CommandLabels& Commands() {
-    static const CommandLabels labels = [] {
+    static std::map<std::string, CommandLabels> byLanguage;
+    auto known = byLanguage.find(DrawingLanguage());
+    if (known != byLanguage.end()) return known->second;
+    const CommandLabels labels = [] {
         Canvas scratch(1, 1);
         CommandLabels result;
         constexpr std::array kinds{ButtonKind::Quit, ButtonKind::Print, ButtonKind::Clear,
@@ -93,7 +99,7 @@ const CommandLabels& Commands() {
         }
         return result;
     }();
-    return labels;
+    return byLanguage.emplace(DrawingLanguage(), labels).first->second;
 }
 
 int LabelPixels(ButtonKind kind, int width, int height) {
@@ -140,7 +146,9 @@ std::unique_ptr<Canvas> DrawButton(ButtonKind kind, bool pressed, int width, int
         cairo_fill(cr);
     }
 
-    const SetLine label = SetWords(cr, look.word, Font(LabelPixels(kind, width, height)), kLabelOutline);
+    const std::string font = Font(LabelPixels(kind, width, height));
+    const SetLine label = SetWords(cr, look.word, font, kLabelOutline);
+    if (!pressed) NoteWords(cr, std::string("button ") + look.word, look.word, font, label.width, LabelWidth(width, height));
     const double cy = y + h / 2;
     if (IsWide(width, height)) {
         // Picture and word side by side, the pair in the middle of the face.

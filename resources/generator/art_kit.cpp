@@ -147,29 +147,68 @@ double Text(cairo_t* cr, const std::string& text, const std::string& font, doubl
 }
 
 void LetterText(cairo_t* cr, const std::string& text, const std::string& font, double cx, double cy,
-                const Colour* colours, int colourCount, Colour outline, double outlineWidth) {
+                const Colour* colours, int colourCount, Colour outline, double outlineWidth, double maxWidth) {
     PangoLayout* layout = LayoutOf(cr, text, font);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
-    const double left = cx - (ink.x + ink.width / 2.0), top = cy - (ink.y + ink.height / 2.0);
-    // Outlines first, all of them, so a letter's outline never covers its neighbour.
-    for (int pass = 0; pass < 2; ++pass) {
-        int letter = 0;
-        for (size_t at = 0; at < text.size();) {
-            size_t next = at + 1;
-            while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
-            PangoRectangle place;
-            pango_layout_index_to_pos(layout, static_cast<int>(at), &place);
-            PangoLayout* one = LayoutOf(cr, text.substr(at, next - at), font);
-            cairo_move_to(cr, left + place.x / static_cast<double>(PANGO_SCALE), top);
-            pango_cairo_layout_path(cr, one);
-            g_object_unref(one);
-            StrokeOrFill(cr, pass, outline, outlineWidth, colours[letter % colourCount]);
-            if (text[at] != ' ') ++letter;
-            at = next;
+    const double scale = ink.width > maxWidth ? maxWidth / ink.width : 1.0;
+    // The colours change at each letter as a reader sees it (a cursor
+    // position), set on the whole line so joined and combined letters keep
+    // their shapes.
+    int attrCount = 0;
+    const PangoLogAttr* letters = pango_layout_get_log_attrs_readonly(layout, &attrCount);
+    PangoAttrList* attributes = pango_attr_list_new();
+    int letter = 0;
+    size_t start = 0;
+    for (size_t at = 0, character = 0; at <= text.size(); ++character) {
+        size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        const bool boundary = at == text.size() || (character > 0 && static_cast<int>(character) < attrCount &&
+                                                    letters[character].is_cursor_position);
+        if (boundary && at > start) {
+            const Colour c = colours[letter % colourCount];
+            PangoAttribute* colour = pango_attr_foreground_new(static_cast<guint16>(c.r * 65535),
+                                                               static_cast<guint16>(c.g * 65535),
+                                                               static_cast<guint16>(c.b * 65535));
+            colour->start_index = static_cast<guint>(start);
+            colour->end_index = static_cast<guint>(at);
+            pango_attr_list_insert(attributes, colour);
+            if (text.compare(start, at - start, " ") != 0) ++letter;
+            start = at;
         }
+        if (at == text.size()) break;
+        at = next;
     }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_move_to(cr, -(ink.x + ink.width / 2.0), -(ink.y + ink.height / 2.0));
+    // The whole outline first, so a letter's outline never covers its neighbour.
+    pango_cairo_layout_path(cr, layout);
+    SetColour(cr, outline);
+    cairo_set_line_width(cr, 2 * outlineWidth / scale);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -(ink.x + ink.width / 2.0), -(ink.y + ink.height / 2.0));
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
     g_object_unref(layout);
+}
+
+double InkWidth(cairo_t* cr, const std::string& text, const std::string& font) {
+    PangoLayout* layout = LayoutOf(cr, text, font);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    g_object_unref(layout);
+    return ink.width;
+}
+
+int MissingGlyphs(cairo_t* cr, const std::string& text, const std::string& font) {
+    PangoLayout* layout = LayoutOf(cr, text, font);
+    const int missing = pango_layout_get_unknown_glyphs_count(layout);
+    g_object_unref(layout);
+    return missing;
 }
 
 SetLine SetWords(cairo_t* cr, const std::string& text, const std::string& font, double outlineWidth) {
@@ -177,6 +216,7 @@ SetLine SetWords(cairo_t* cr, const std::string& text, const std::string& font, 
     line.font = font;
     double x = 0;
     double pixels = 0;
+    std::vector<double> inkWidths;
     size_t at = 0;
     while (at < text.size()) {
         const size_t end = std::min(text.find(' ', at), text.size());
@@ -192,6 +232,7 @@ SetLine SetWords(cairo_t* cr, const std::string& text, const std::string& font, 
             const double inkWidth = ink.width / static_cast<double>(PANGO_SCALE);
             if (!line.words.empty()) x += pixels * 0.16;
             line.words.push_back({text.substr(at, end - at), x + outlineWidth, inkX});
+            inkWidths.push_back(inkWidth);
             x += inkWidth + 2 * outlineWidth;
             line.top = std::min(line.top, ink.y / static_cast<double>(PANGO_SCALE) - baseline - outlineWidth);
             line.bottom = std::max(line.bottom,
@@ -200,6 +241,10 @@ SetLine SetWords(cairo_t* cr, const std::string& text, const std::string& font, 
         at = end + 1;
     }
     line.width = x;
+    // Words of a right-to-left line go from the right end.
+    if (pango_find_base_dir(text.c_str(), -1) == PANGO_DIRECTION_RTL) {
+        for (size_t i = 0; i < line.words.size(); ++i) line.words[i].left = x - (line.words[i].left + inkWidths[i]);
+    }
     return line;
 }
 

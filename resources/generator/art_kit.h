@@ -64,9 +64,14 @@ void SoftShadow(cairo_t* cr, double dx, double dy, double alpha);
 // outline when outlineWidth > 0. Returns the width it took.
 double Text(cairo_t* cr, const std::string& text, const std::string& font, double cx, double cy, Colour fill,
             double maxWidth = 1e9, Colour outline = {0, 0, 0}, double outlineWidth = 0.0);
-// Text centred on (cx, cy) with each letter in the next of `colours`.
+// Text centred on (cx, cy) with each letter in the next of `colours`,
+// shrunk until it is at most maxWidth wide.
 void LetterText(cairo_t* cr, const std::string& text, const std::string& font, double cx, double cy,
-                const Colour* colours, int colourCount, Colour outline, double outlineWidth);
+                const Colour* colours, int colourCount, Colour outline, double outlineWidth, double maxWidth = 1e9);
+// The width of the text's ink in one line, unshrunk.
+double InkWidth(cairo_t* cr, const std::string& text, const std::string& font);
+// How many of the text's characters no font on the machine can draw.
+int MissingGlyphs(cairo_t* cr, const std::string& text, const std::string& font);
 // A line of text set word by word, so the gap between words stays open
 // even where thick outlines meet: a sixth of the type size between the
 // words' outlines. Extents are of the ink, outline included, in pixels from

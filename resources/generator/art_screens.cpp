@@ -137,8 +137,14 @@ std::unique_ptr<Canvas> DrawEndingScreen() {
     DrawCloud(cr, 620, 80, 150);
     Hills(cr, 1024, 600, 768);
     HillFlowers(cr, 1024, 600);
-    LetterText(cr, "Bye-bye!", Font(150), 512, 340, kLetterColours, kLetterColourCount, kInk, 7);
-    Text(cr, "See you soon!", Font(56), 512, 480, kPaper, 900, kInk, 5);
+    // Long words shrink to fit, down to half their size.
+    const char* byeBye = Words("Bye-bye!");
+    constexpr double kByeByeRoom = 960, kSeeYouRoom = 900;
+    LetterText(cr, byeBye, Font(150), 512, 340, kLetterColours, kLetterColourCount, kInk, 7, kByeByeRoom);
+    NoteWords(cr, "goodbye screen", byeBye, Font(75), InkWidth(cr, byeBye, Font(75)), kByeByeRoom);
+    const char* seeYou = Words("See you soon!");
+    Text(cr, seeYou, Font(56), 512, 480, kPaper, kSeeYouRoom, kInk, 5);
+    NoteWords(cr, "goodbye screen", seeYou, Font(28), InkWidth(cr, seeYou, Font(28)), kSeeYouRoom);
     for (const auto& star : {std::pair{140.0, 440.0}, {884.0, 440.0}, {300.0, 560.0}, {724.0, 560.0}}) {
         DrawStar(cr, star.first, star.second, 30, kYellow);
     }
@@ -160,33 +166,46 @@ std::unique_ptr<Canvas> DrawAboutFrame(const std::string& version) {
     cairo_set_line_width(cr, kOutline);
     cairo_stroke(cr);
     LetterText(cr, "Tintwell 17", Font(40), w / 2, 34, kLetterColours, kLetterColourCount, kInk, 3.5);
-    Text(cr, "Version " + version, Font(13), w / 2, 62, kInk);
+    const std::string versionLine = platform::WithValue(Words("Version %s"), version);
+    Text(cr, versionLine, Font(13), w / 2, 62, kInk, w - 40);
+    NoteWords(cr, "about box", versionLine, Font(13), InkWidth(cr, versionLine, Font(13)), w - 40);
 
     struct KeyRow {
         const char* keys;
         const char* does;
     };
     const KeyRow rows[] = {
-        {"C", "Clear the page"},
-        {"I", "Show this box"},
-        {"P", "Print the page"},
-        {"Q", "Quit"},
-        {"PgUp  \xE2\x86\x91", "Previous page"},
-        {"PgDn  \xE2\x86\x93", "Next page"},
-        {"Enter", "Start colouring"},
-        {"M", "Music off / on"},
-        {"Ctrl+Z", "Undo"},
-        {"Ctrl+Y", "Redo"},
-        {"Ctrl+Shift+Z", "Redo"},
+        {"C", N_("Clear the page")},
+        {"I", N_("Show this box")},
+        {"P", N_("Print the page")},
+        {"Q", N_("Quit")},
+        {"PgUp  \xE2\x86\x91", N_("Previous page")},
+        {"PgDn  \xE2\x86\x93", N_("Next page")},
+        {"Enter", N_("Start colouring")},
+        {"M", N_("Music off / on")},
+        {"Ctrl+Z", N_("Undo")},
+        {"Ctrl+Y", N_("Redo")},
+        {"Ctrl+Shift+Z", N_("Redo")},
     };
     // Eleven rows fit above the OK button at this spacing, in type as large as the room allows.
     constexpr double kRowSpacing = 19.0, kKeyLeft = 22, kKeyWidth = 112, kWordsLeft = kKeyLeft + kKeyWidth + 12;
+    // What a key does has the room from kWordsLeft to kRowRoomEnd from the
+    // right edge, in smaller type where a language needs more.
+    constexpr int kRowPixels = 16, kSmallestRowPixels = 10;
+    constexpr double kRowRoomEnd = 12;
+    const double rowRoom = w - kWordsLeft - kRowRoomEnd;
     double y = 86;
     for (const KeyRow& row : rows) {
         RoundedRect(cr, kKeyLeft, y - 9, kKeyWidth, 18, 7);
         FillAndOutline(cr, kPaper, kInk, 2.0);
         Text(cr, row.keys, Font(14), kKeyLeft + kKeyWidth / 2, y, kInk, kKeyWidth - 10);
-        TextAt(cr, row.does, Font(16), kWordsLeft, y - 10, kInk);
+        const char* does = Words(row.does);
+        int pixels = kRowPixels;
+        while (pixels > kSmallestRowPixels && InkWidth(cr, does, Font(pixels)) > rowRoom) --pixels;
+        const double width = InkWidth(cr, does, Font(pixels));
+        TextAt(cr, does, Font(pixels), RightToLeft() ? w - kRowRoomEnd - width : kWordsLeft,
+               y - 10 + (kRowPixels - pixels) / 2.0, kInk);
+        NoteWords(cr, "about box key list", does, Font(pixels), width, rowRoom);
         y += kRowSpacing;
     }
     ButtonTray(cr, kAboutOk);

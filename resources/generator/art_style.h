@@ -4,6 +4,7 @@
 #include <string>
 
 #include "resources/generator/art_kit.h"
+#include "resources/generator/art_language.h"
 
 namespace art {
 
@@ -27,7 +28,9 @@ constexpr Colour kPink = Hex(0xFF70A6);
 constexpr Colour kSky = Hex(0x7FD1F5);
 
 // A rounded, clear face from the machine's fonts, with fallbacks that every
-// Debian desktop has.
-inline std::string Font(int pixels) { return "Comfortaa, DejaVu Sans Bold " + std::to_string(pixels) + "px"; }
+// Debian desktop has, then the faces of the drawing language's script.
+inline std::string Font(int pixels) {
+    return std::string("Comfortaa, DejaVu Sans, ") + ScriptFamilies() + " Bold " + std::to_string(pixels) + "px";
+}
 
 }  // namespace art

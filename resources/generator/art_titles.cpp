@@ -40,9 +40,10 @@ void DrawBlankStrip(cairo_t* cr, Colour colour) {
 
 void DrawStrip(cairo_t* cr, int strip) {
     DrawBlankStrip(cr, kStripColours[strip % kTitleStripColours]);
-    const int pixels =
-        FittingPixels(cr, kTitleNames[strip], kTitleOutline, kTitleWidth, kTitlePixels, kSmallestTitlePixels, Font);
-    const SetLine line = SetWords(cr, kTitleNames[strip], Font(pixels), kTitleOutline);
+    const char* title = Words(kTitleNames[strip]);
+    const int pixels = FittingPixels(cr, title, kTitleOutline, kTitleWidth, kTitlePixels, kSmallestTitlePixels, Font);
+    const SetLine line = SetWords(cr, title, Font(pixels), kTitleOutline);
+    NoteWords(cr, "title strip " + std::to_string(strip), title, Font(pixels), line.width, kTitleWidth);
     // Centred on its ink, up and down as across.
     DrawSetLine(cr, line, (kStripWidth - line.width) / 2, kStripHeight / 2.0 - (line.top + line.bottom) / 2, kPaper,
                 kInk, kTitleOutline);

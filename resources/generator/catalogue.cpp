@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "platform/kernel/resources.h"
+#include "platform/kernel/translation.h"
+#include "resources/generator/art_language.h"
 #include "resources/generator/art_pictures.h"
 #include "resources/generator/art_print_messages.h"
 #include "resources/generator/desktop_icons.h"
@@ -62,8 +65,8 @@ struct StringEntry {
 };
 
 constexpr StringEntry kStrings[] = {
-    {1, "Start Up"},
-    {2, "Could not start timer."},
+    {1, N_("Start Up")},
+    {2, N_("Could not start timer.")},
     {5, "Tintwell"},
 };
 
@@ -71,9 +74,28 @@ constexpr int kIconSides[] = {64, 48, 32};
 
 std::vector<uint8_t> Bytes(const char* text) { return std::vector<uint8_t>(text, text + std::char_traits<char>::length(text)); }
 
+// Every picture with words on it, in the drawing language.
+std::vector<CataloguePicture> DrawWordedPictures(const std::string& version) {
+    std::vector<CataloguePicture> pictures;
+    pictures.push_back({"Titles", 0, art::DrawTitles()});
+    for (const ButtonPictures& button : kButtons) {
+        pictures.push_back({button.up, 0, art::DrawButton(button.kind, false, button.width, button.height)});
+        pictures.push_back({button.down, 0, art::DrawButton(button.kind, true, button.width, button.height)});
+    }
+    pictures.push_back({"AboutTextFrame", 0, art::DrawAboutFrame(version)});
+    pictures.push_back({"EndingScrn", 0, art::DrawEndingScreen()});
+    return pictures;
+}
+
 }  // namespace
 
 const art::Canvas& Catalogue::Bitmap(const std::string& name) const {
+    for (const LanguagePictures& language : languages) {
+        if (language.code != shownLanguage) continue;
+        for (const CataloguePicture& picture : language.pictures) {
+            if (picture.name == name) return *picture.image;
+        }
+    }
     for (const CataloguePicture& picture : bitmaps) {
         if (picture.name == name) return *picture.image;
     }
@@ -91,14 +113,9 @@ Catalogue DrawCatalogue(const std::string& version) {
     Catalogue catalogue;
     auto& bitmaps = catalogue.bitmaps;
     AddBorders(bitmaps);
-    bitmaps.push_back({"Titles", 0, art::DrawTitles()});
+    art::DrawInLanguage("en", nullptr);
+    for (CataloguePicture& picture : DrawWordedPictures(version)) bitmaps.push_back(std::move(picture));
     bitmaps.push_back({"BlankTitles", 0, art::DrawBlankTitles()});
-    for (const ButtonPictures& button : kButtons) {
-        bitmaps.push_back({button.up, 0, art::DrawButton(button.kind, false, button.width, button.height)});
-        bitmaps.push_back({button.down, 0, art::DrawButton(button.kind, true, button.width, button.height)});
-    }
-    bitmaps.push_back({"AboutTextFrame", 0, art::DrawAboutFrame(version)});
-    bitmaps.push_back({"EndingScrn", 0, art::DrawEndingScreen()});
     bitmaps.push_back({"DotPattern", 0, art::DrawDotPattern()});
     bitmaps.push_back({"IntroScr", 0, art::DrawIntroPicture()});
     bitmaps.push_back({"PrintSentMsg", 0, art::DrawPrintMessage(true)});
@@ -108,6 +125,16 @@ Catalogue DrawCatalogue(const std::string& version) {
     catalogue.editCursor = art::DrawEditCursor();
     for (int side : kIconSides) catalogue.icons.push_back(art::DrawDesktopIcon(side));
     return catalogue;
+}
+
+bool AddLanguage(Catalogue& catalogue, const std::string& code, std::vector<uint8_t> messages,
+                 const std::string& version) {
+    platform::MessageCatalogue words;
+    if (!words.Read(messages.data(), messages.size())) return false;
+    art::DrawInLanguage(code, &words);
+    catalogue.languages.push_back({code, std::move(messages), DrawWordedPictures(version)});
+    art::DrawInLanguage("en", nullptr);
+    return true;
 }
 
 std::vector<uint8_t> PackCatalogue(const Catalogue& catalogue, const std::vector<WaveClip>& sounds) {
@@ -128,6 +155,12 @@ std::vector<uint8_t> PackCatalogue(const Catalogue& catalogue, const std::vector
         pack.Add(iconType, ResourceKey::Id(id), std::move(image));
     }
     pack.Add(iconGroupType, ResourceKey::Named("TWLIcon"), IconGroup(parts));
+    // A language's picture goes under "<name>.<code>", found first once that language is chosen.
+    for (const LanguagePictures& language : catalogue.languages) {
+        pack.Add(ResourceKey::Named(platform::kMessagesType), ResourceKey::Named(language.code), language.messages);
+        for (const CataloguePicture& picture : language.pictures)
+            pack.Add(bitmapType, ResourceKey::Named(picture.name + "." + language.code), Dib24(*picture.image));
+    }
     for (const StringEntry& entry : kStrings) pack.Add(stringType, ResourceKey::Id(entry.id), Bytes(entry.text));
     return pack.Bytes();
 }

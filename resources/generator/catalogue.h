@@ -15,8 +15,19 @@ struct CataloguePicture {
     std::unique_ptr<art::Canvas> image;
 };
 
+// The pictures with words on them, drawn again in one language, and that
+// language's compiled catalogue for the words the program sets itself.
+struct LanguagePictures {
+    std::string code;
+    std::vector<uint8_t> messages;
+    std::vector<CataloguePicture> pictures;
+};
+
 struct Catalogue {
     std::vector<CataloguePicture> bitmaps;
+    std::vector<LanguagePictures> languages;
+    // Bitmap(name) finds this language's picture first; empty for English.
+    std::string shownLanguage;
     std::unique_ptr<art::Canvas> editCursor;
     std::vector<std::unique_ptr<art::Canvas>> icons;  // 64, 48 and 32 pixels
     const art::Canvas& Bitmap(const std::string& name) const;
@@ -24,5 +35,9 @@ struct Catalogue {
 };
 
 Catalogue DrawCatalogue(const std::string& version);
+// Draws the pictures with words in language `code` from its compiled
+// catalogue; false for bytes that are not one.
+bool AddLanguage(Catalogue& catalogue, const std::string& code, std::vector<uint8_t> messages,
+                 const std::string& version);
 // The resource pack: the bitmaps, the sounds, the cursor, the icon and the strings.
 std::vector<uint8_t> PackCatalogue(const Catalogue& catalogue, const std::vector<WaveClip>& sounds);

@@ -142,7 +142,7 @@ bool WriteContactSheet(const Catalogue& catalogue, const std::vector<PageFile>& 
                 x = kGap;
                 y += 64;
             }
-            PlaceWhole(sheet, *picture.image, x, y);
+            PlaceWhole(sheet, catalogue.Bitmap(picture.name), x, y);
             x += picture.image->Width() + 8;
         }
     }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Makes po/tintwell17.pot from every source that marks words for people, the menu entry and the AppStream entry,
+# then brings each language's .po up to it (new words come in untranslated, for the translator to write).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pot=po/tintwell17.pot
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' ':!:tests/*' ':!:tools/*' |
+  xargs grep -lE '\b(Translated|Words|N_)\("' | sort)
+xgettext --from-code=UTF-8 --language=C++ --keyword=Translated --keyword=Words --keyword=N_ \
+  --add-comments=TRANSLATORS: --package-name=tintwell17 --msgid-bugs-address=https://tintwell17.org/ \
+  --sort-by-file --no-wrap -o "$pot.code" "${sources[@]}"
+xgettext --language=Desktop --keyword=Name --keyword=GenericName --keyword=Comment --keyword=Keywords \
+  --no-wrap -o "$pot.desktop" packaging/tintwell17.desktop
+xgettext --its=/usr/share/gettext/its/metainfo.its --no-wrap -o "$pot.metainfo" packaging/tintwell17.metainfo.xml.in
+# The parts are all UTF-8; saying so lets msgcat join them.
+sed -i 's/charset=CHARSET/charset=UTF-8/' "$pot.code" "$pot.desktop" "$pot.metainfo"
+msgcat --no-wrap --use-first -o "$pot" "$pot.code" "$pot.desktop" "$pot.metainfo"
+rm -f "$pot.code" "$pot.desktop" "$pot.metainfo"
+
+while read -r code; do
+  [[ -z $code || $code == \#* ]] && continue
+  [[ -f po/$code.po ]] && msgmerge --quiet --update --backup=none --no-wrap --no-fuzzy-matching "po/$code.po" "$pot"
+done < po/LINGUAS
+echo "update-pot: $(grep -c '^msgid "' "$pot") texts in $pot"
