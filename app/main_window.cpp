@@ -11,9 +11,9 @@
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/resources.h"
+#include "platform/kernel/translation.h"
 #include "screen/control_bitmaps.h"
 #include "screen/dialog_tables.h"
-#include "platform/kernel/translation.h"
 
 namespace {
 LPDIRECTDRAW directDraw = nullptr;

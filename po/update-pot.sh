@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes po/tintwell17.pot from every source that marks words for people, the menu entry and the AppStream entry,
 # then brings each language's .po up to it (new words come in untranslated, for the translator to write).
+# With a path, it only writes the template there (the tests compare it with po/'s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pot=po/tintwell17.pot
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' ':!:tests/*' ':!:tools/*' |
-  xargs grep -lE '\b(Translated|Words|N_)\("' | sort)
+pot=${1:-po/tintwell17.pot}
+mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' '\b(Translated|Words|N_)\("' \
+  app audio diag import page platform print resources screen | LC_ALL=C sort)
 xgettext --from-code=UTF-8 --language=C++ --keyword=Translated --keyword=Words --keyword=N_ \
   --add-comments=TRANSLATORS: --package-name=tintwell17 --msgid-bugs-address=https://tintwell17.org/ \
   --sort-by-file --no-wrap -o "$pot.code" "${sources[@]}"
@@ -18,6 +19,7 @@ sed -i 's/charset=CHARSET/charset=UTF-8/' "$pot.code" "$pot.desktop" "$pot.metai
 msgcat --no-wrap --use-first -o "$pot" "$pot.code" "$pot.desktop" "$pot.metainfo"
 rm -f "$pot.code" "$pot.desktop" "$pot.metainfo"
 
+[[ $# -gt 0 ]] && exit 0
 while read -r code; do
   [[ -z $code || $code == \#* ]] && continue
   [[ -f po/$code.po ]] && msgmerge --quiet --update --backup=none --no-wrap --no-fuzzy-matching "po/$code.po" "$pot"

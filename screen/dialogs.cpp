@@ -4,12 +4,12 @@
 
 #include "diag/log.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/translation.h"
 #include "screen/button_drawing.h"
 #include "screen/dialog_tables.h"
 #include "screen/dialog_template.h"
 #include "screen/font_set.h"
 #include "screen/string_slots.h"
-#include "platform/kernel/translation.h"
 
 int32_t endingScreenUp = 0;
 

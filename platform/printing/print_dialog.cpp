@@ -8,11 +8,11 @@
 
 #include "platform/display/screen_backend.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/translation.h"
 #include "platform/printing/print_dialog_drawing.h"
 #include "platform/printing/print_dialog_layout.h"
 #include "platform/printing/print_dialog_template.h"
 #include "platform/ui/ui.h"
-#include "platform/kernel/translation.h"
 
 namespace platform::printing {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/gdi/text_drawing.h"
-#include "platform/printing/print_dialog_shapes.h"
 #include "platform/kernel/translation.h"
+#include "platform/printing/print_dialog_shapes.h"
 
 namespace platform::printing {
 

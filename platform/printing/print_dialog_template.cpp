@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/kernel/kernel.h"
-#include "platform/ui/ui.h"
 #include "platform/kernel/translation.h"
+#include "platform/kernel/utf8.h"
+#include "platform/ui/ui.h"
 
 namespace platform::printing {
 
@@ -29,8 +30,17 @@ public:
     void Append(uint32_t value) { AppendBytes(&value, sizeof value); }
     void Append(uint16_t value) { AppendBytes(&value, sizeof value); }
     // Our texts are ASCII, so each byte is one UTF-16 unit.
+    // UTF-8 in, UTF-16 out, as a template holds its texts: the words may be in any language.
     void AppendText(std::string_view text) {
-        for (char c : text) Append(static_cast<uint16_t>(static_cast<unsigned char>(c)));
+        for (char32_t point : CodePoints(text)) {
+            if (point < 0x10000) {
+                Append(static_cast<uint16_t>(point));
+            } else {
+                point -= 0x10000;
+                Append(static_cast<uint16_t>(0xD800 | point >> 10));
+                Append(static_cast<uint16_t>(0xDC00 | (point & 0x3FF)));
+            }
+        }
         Append(uint16_t{0});
     }
     void AppendRect(const RECT& r) {

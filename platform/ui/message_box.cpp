@@ -6,10 +6,10 @@
 
 #include "platform/gdi/text_drawing.h"
 #include "platform/gdi/text_rasterizer.h"
+#include "platform/kernel/translation.h"
 #include "platform/ui/built_in_classes.h"
 #include "platform/ui/window_queries.h"
 #include "platform/ui/window_tree.h"
-#include "platform/kernel/translation.h"
 
 namespace platform::ui {
 

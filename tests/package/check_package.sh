@@ -37,6 +37,9 @@ expected=(
 for page in p0000 p0004 p0008 p0009 p0016 p0037; do
   expected+=("usr/share/tintwell17/SaveTW17/$page.t17")
 done
+for code in $(sed -e 's/#.*//' "$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS"); do
+  expected+=("usr/share/locale/$code/LC_MESSAGES/tintwell17.mo")
+done
 for side in 16 24 32 48 64 128 256 512; do
   expected+=("usr/share/icons/hicolor/${side}x${side}/apps/tintwell17.png")
   size=$(file -b "$root/usr/share/icons/hicolor/${side}x${side}/apps/tintwell17.png" | grep -o '[0-9]* x [0-9]*' || true)

@@ -22,7 +22,8 @@ DESTDIR=$stage cmake --install "$build" --prefix /opt/tw >/dev/null
 for path in bin/tintwell17 libexec/tintwell17/tintwell17 share/tintwell17/tintwell17.mid \
   share/tintwell17/SaveTW17/p0004.t17 share/applications/tintwell17.desktop \
   share/icons/hicolor/16x16/apps/tintwell17.png share/icons/hicolor/512x512/apps/tintwell17.png \
-  share/metainfo/org.tintwell17.Tintwell17.metainfo.xml share/man/man6/tintwell17.6; do
+  share/metainfo/org.tintwell17.Tintwell17.metainfo.xml share/man/man6/tintwell17.6 \
+  share/locale/fr/LC_MESSAGES/tintwell17.mo share/locale/ar/LC_MESSAGES/tintwell17.mo; do
   [[ -e $stage/opt/tw/$path ]] || fail "the install lacks $path"
 done
 grep -q '/opt/tw/libexec/tintwell17/tintwell17' "$stage/opt/tw/bin/tintwell17" ||

@@ -1,14 +1,17 @@
 // Shows the print dialog on the real screen over a plain window, for looking
-// at how it appears; prints the choice on Print:
-//   tw_print_dialog_demo [printer count]
+// at how it appears, in English or a language of the pack; prints the choice on Print:
+//   tw_print_dialog_demo [printer count [language]]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/install/backends/sdl/install_backends.h"
+#include "platform/kernel/resources.h"
+#include "platform/kernel/translation.h"
 #include "platform/printing/print_dialog.h"
 #include "platform/ui/ui.h"
+#include "resources/resource_pack.h"
 #include "tools/bench/bench_window.h"
 
 namespace {
@@ -33,6 +36,8 @@ std::vector<platform::printing::PrinterInfo> DemoPrinters(int count) {
 
 int main(int argc, char** argv) {
     platform::sdl::InstallBackends();
+    platform::InstallModuleResources(ProgramResources());
+    if (argc > 2 && !platform::UseLanguage(argv[2])) std::fprintf(stderr, "no language %s: English\n", argv[2]);
     HWND window = OpenScreenWindow();
     if (!window) return 1;
     const int count = argc > 1 ? std::atoi(argv[1]) : 3;

@@ -12,6 +12,10 @@
 #include <mutex>
 #include <sstream>
 #include <tuple>
+#include <vector>
+
+#include "platform/kernel/translation.h"
+#include "platform/kernel/utf8.h"
 
 namespace platform::sdl {
 
@@ -40,10 +44,39 @@ std::pair<std::string, bool> SplitFaceName(const std::string& face, bool bold) {
     return {family.empty() ? "sans-serif" : family, bold};
 }
 
-FaceFile MatchFace(const std::string& family, bool bold) {
+struct Script {
+    const char* name;  // ISO 15924, as HarfBuzz takes it
+    bool rightToLeft;
+};
+
+// HarfBuzz shapes a line by its script: Arabic letters join, Devanagari
+// forms its conjuncts, Arabic and Hebrew run right to left. The script is
+// the line's own, so a printer's Latin name keeps its order in any language.
+Script ScriptOfLine(const std::vector<char32_t>& points) {
+    for (char32_t c : points) {
+        if ((c >= 0x0600 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+            return {"Arab", true};
+        if (c >= 0x0590 && c <= 0x05FF) return {"Hebr", true};
+        if (c >= 0x0900 && c <= 0x097F) return {"Deva", false};
+    }
+    return {"Zyyy", false};
+}
+
+// The program's language as fontconfig names it ("zh_TW" is "zh-tw").
+std::string FontconfigLanguage(const std::string& code) {
+    std::string language = code;
+    for (char& c : language) c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return language;
+}
+
+// With a language, a generic family such as "sans" binds weakly, so the face
+// found is one that covers the language's script (Noto for Devanagari, CJK ...).
+FaceFile MatchFace(const std::string& family, bool bold, const std::string& language) {
     FaceFile found;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!language.empty())
+        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(FontconfigLanguage(language).c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -118,10 +151,18 @@ public:
     TextMask Render(const std::string& face, int pixelHeight, bool bold, const std::string& utf8) override {
         if (pixelHeight <= 0) return {};
         std::lock_guard lock(m_mutex);
-        TTF_Font* font = FontFor(face, bold, pixelHeight);
+        TTF_Font* font = FontFor(face, bold, pixelHeight, "");
         if (!font) return {};
+        const std::vector<char32_t> points = CodePoints(utf8);
+        // Where the face asked for lacks a letter, a face for the program's language draws the line.
+        if (!Covers(font, points)) {
+            if (TTF_Font* covering = FontFor("sans", bold, pixelHeight, ProgramLanguage())) font = covering;
+        }
         const int baseline = TTF_FontAscent(font);
         if (utf8.empty()) return TextMask{0, TTF_FontHeight(font), baseline, {}};
+        const Script script = ScriptOfLine(points);
+        TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(font, script.name);
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) return {};
         TextMask mask = MaskFromSurface(surface, baseline);
@@ -130,14 +171,21 @@ public:
     }
 
 private:
-    TTF_Font* FontFor(const std::string& face, bool bold, int pixelHeight) {
+    static bool Covers(TTF_Font* font, const std::vector<char32_t>& points) {
+        for (char32_t c : points) {
+            if (c > ' ' && !TTF_GlyphIsProvided32(font, c)) return false;
+        }
+        return true;
+    }
+
+    // `language` empty: the face as asked for, whatever it covers.
+    TTF_Font* FontFor(const std::string& face, bool bold, int pixelHeight, const std::string& language) {
         if (!m_ready) m_ready = TTF_Init() == 0;
         if (!m_ready) return nullptr;
         const auto [family, wantBold] = SplitFaceName(face, bold);
-        auto faceAt = m_faces.find({family, wantBold});
-        if (faceAt == m_faces.end()) {
-            faceAt = m_faces.emplace(std::pair{family, wantBold}, MatchFace(family, wantBold)).first;
-        }
+        const auto faceKey = std::tuple{family, wantBold, language};
+        auto faceAt = m_faces.find(faceKey);
+        if (faceAt == m_faces.end()) faceAt = m_faces.emplace(faceKey, MatchFace(family, wantBold, language)).first;
         const FaceFile& file = faceAt->second;
         if (file.path.empty()) return nullptr;
         const auto key = std::tuple{file.path, file.index, file.needsSyntheticBold, pixelHeight};
@@ -149,7 +197,7 @@ private:
 
     std::mutex m_mutex;
     bool m_ready = false;
-    std::map<std::pair<std::string, bool>, FaceFile> m_faces;
+    std::map<std::tuple<std::string, bool, std::string>, FaceFile> m_faces;
     std::map<std::tuple<std::string, int, bool, int>, TTF_Font*> m_fonts;
 };
 

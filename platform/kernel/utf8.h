@@ -1,0 +1,14 @@
+// The code points of UTF-8 text, for the places that hand text on in
+// another form (UTF-16 templates, a font's glyph check).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A byte that starts no sequence stands for itself; a sequence cut short
+// ends the text.
+std::vector<char32_t> CodePoints(std::string_view utf8);
+
+}  // namespace platform
