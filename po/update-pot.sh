@@ -18,6 +18,8 @@ xgettext --its=/usr/share/gettext/its/metainfo.its --no-wrap -o "$pot.metainfo" 
 sed -i 's/charset=CHARSET/charset=UTF-8/' "$pot.code" "$pot.desktop" "$pot.metainfo"
 msgcat --no-wrap --use-first -o "$pot" "$pot.code" "$pot.desktop" "$pot.metainfo"
 rm -f "$pot.code" "$pot.desktop" "$pot.metainfo"
+sed -i -e '1s/.*/# The words of Tintwell 17, for translators./' \
+  -e "2s/.*/# Copyright (C) The Tintwell 17 developers/" -e '4s/.*/# The Tintwell 17 developers./' "$pot"
 
 [[ $# -gt 0 ]] && exit 0
 while read -r code; do

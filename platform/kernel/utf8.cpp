@@ -1,4 +1,4 @@
-// Decodes UTF-8 into code points.
+// Decodes UTF-8 into code points and tells the scripts read right to left.
 #include "platform/kernel/utf8.h"
 
 namespace platform {
@@ -15,6 +15,19 @@ std::vector<char32_t> CodePoints(std::string_view utf8) {
         at += length;
     }
     return points;
+}
+
+bool IsArabic(char32_t c) {
+    return (c >= 0x0600 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+bool IsHebrew(char32_t c) { return (c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F); }
+
+bool ReadsRightToLeft(std::string_view utf8) {
+    for (char32_t c : CodePoints(utf8)) {
+        if (IsArabic(c) || IsHebrew(c)) return true;
+    }
+    return false;
 }
 
 }  // namespace platform

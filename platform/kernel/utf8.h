@@ -11,4 +11,11 @@ namespace platform {
 // ends the text.
 std::vector<char32_t> CodePoints(std::string_view utf8);
 
+// Letters of the scripts written right to left that the program's languages
+// use: Arabic (with its presentation forms) and Hebrew.
+bool IsArabic(char32_t c);
+bool IsHebrew(char32_t c);
+// True when the text has a letter of either.
+bool ReadsRightToLeft(std::string_view utf8);
+
 }  // namespace platform

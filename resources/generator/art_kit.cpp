@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/kernel/utf8.h"
+
 namespace art {
 
 Colour FromBytes(uint8_t r, uint8_t g, uint8_t b) { return {r / 255.0, g / 255.0, b / 255.0}; }
@@ -242,7 +244,7 @@ SetLine SetWords(cairo_t* cr, const std::string& text, const std::string& font, 
     }
     line.width = x;
     // Words of a right-to-left line go from the right end.
-    if (pango_find_base_dir(text.c_str(), -1) == PANGO_DIRECTION_RTL) {
+    if (platform::ReadsRightToLeft(text)) {
         for (size_t i = 0; i < line.words.size(); ++i) line.words[i].left = x - (line.words[i].left + inkWidths[i]);
     }
     return line;

@@ -54,9 +54,8 @@ struct Script {
 // the line's own, so a printer's Latin name keeps its order in any language.
 Script ScriptOfLine(const std::vector<char32_t>& points) {
     for (char32_t c : points) {
-        if ((c >= 0x0600 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
-            return {"Arab", true};
-        if (c >= 0x0590 && c <= 0x05FF) return {"Hebr", true};
+        if (IsArabic(c)) return {"Arab", true};
+        if (IsHebrew(c)) return {"Hebr", true};
         if (c >= 0x0900 && c <= 0x097F) return {"Deva", false};
     }
     return {"Zyyy", false};
