@@ -20,7 +20,7 @@ struct GrownUpSettings {
     bool keyboard = false;         // arrows move a highlight over the page's regions
     int scanning = 0;              // switches that drive the scanning highlight: 0, 1 or 2
     int scanMs = 1500;             // how long the scan stays on each choice with one switch
-    std::string language;          // a code such as "fr" or "pt_BR"; empty: the environment's
+    std::string language = "";     // a code such as "fr" or "pt_BR"; empty: the environment's
 };
 
 // Told one line for each setting that was not taken, naming the file, the

@@ -54,13 +54,13 @@ TEST_F(SettingsFiles, EachSettingComesFromEitherFileAndTheUsersWins) {
         GrownUpSettings expected;
     };
     const Case cases[] = {
-        {"", {40, 30, true, false, 60, ""}},
-        {"music_volume = 0\n", {0, 30, true, false, 60, ""}},
-        {"effects_volume = 100  # full\n", {40, 100, true, false, 60, ""}},
-        {"lock = off\r\n", {40, 30, false, false, 60, ""}},
-        {"  printing   =   On  \n", {40, 30, true, true, 60, ""}},
-        {"print_interval = 0", {40, 30, true, false, 0, ""}},
-        {"\xEF\xBB\xBFmusic_volume = 7\n", {7, 30, true, false, 60, ""}},
+        {"", {40, 30, true, false, 60}},
+        {"music_volume = 0\n", {0, 30, true, false, 60}},
+        {"effects_volume = 100  # full\n", {40, 100, true, false, 60}},
+        {"lock = off\r\n", {40, 30, false, false, 60}},
+        {"  printing   =   On  \n", {40, 30, true, true, 60}},
+        {"print_interval = 0", {40, 30, true, false, 0}},
+        {"\xEF\xBB\xBFmusic_volume = 7\n", {7, 30, true, false, 60}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
@@ -69,7 +69,9 @@ TEST_F(SettingsFiles, EachSettingComesFromEitherFileAndTheUsersWins) {
         EXPECT_TRUE(m_complaints.empty()) << m_complaints.front();
     }
     EXPECT_TRUE(Read({}) == GrownUpSettings{}) << "no files: the defaults";
-    EXPECT_TRUE(Read({Write("user.conf", "music_volume = 5\n"), machine}) == (GrownUpSettings{40, 30, true, false, 60, ""}))
+    EXPECT_EQ(Read({machine, Write("user.conf", "language = de_AT.UTF-8\n")}).language, "de_AT.UTF-8")
+        << "a language as a locale names it";
+    EXPECT_TRUE(Read({Write("user.conf", "music_volume = 5\n"), machine}) == (GrownUpSettings{40, 30, true, false, 60}))
         << "the later file wins, whichever it is";
 }
 
@@ -90,12 +92,14 @@ TEST_F(SettingsFiles, ABadLineIsIgnoredWithOneLineNamingFileLineAndValue) {
         {"Music_Volume = 10", "unknown setting \"Music_Volume\" = \"10\"; ignored"},
         {"volume = 10", "unknown setting \"volume\" = \"10\"; ignored"},
         {"lock on", "\"lock on\" is not a setting (key = value); ignored"},
+        {"language = ../fr", "language = \"../fr\" is not a language code such as fr or pt_BR; ignored"},
+        {"language = fr;rm", "language = \"fr;rm\" is not a language code such as fr or pt_BR; ignored"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const std::string path = Write("user.conf", std::string("music_volume = 60\n") + c.line + "\n");
         const GrownUpSettings read = Read({path});
-        EXPECT_TRUE(read == (GrownUpSettings{60, 100, false, true, 0, ""})) << "the good line stays, the bad one is not used";
+        EXPECT_TRUE(read == (GrownUpSettings{60, 100, false, true, 0})) << "the good line stays, the bad one is not used";
         ASSERT_EQ(m_complaints.size(), 1u);
         EXPECT_EQ(m_complaints[0], path + ":2: " + c.complaint);
     }
@@ -167,7 +171,7 @@ TEST_F(SettingsFiles, FilesThatCannotServeAreSkippedWithOneLineAtMost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string good = Write("good.conf", "music_volume = 30\n");
-        EXPECT_TRUE(Read({good, c.path}) == (GrownUpSettings{30, 100, false, true, 0, ""}))
+        EXPECT_TRUE(Read({good, c.path}) == (GrownUpSettings{30, 100, false, true, 0}))
             << "the other file's settings stand";
         EXPECT_EQ(m_complaints.size(), c.complaints);
         for (const std::string& line : m_complaints) EXPECT_EQ(line.rfind(c.path, 0), 0u) << line;
