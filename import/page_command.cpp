@@ -134,6 +134,10 @@ std::string SlotSentence(int number, const char* pagePath, const SlotResult& res
         case SlotProblem::Shown:
             return "page " + std::to_string(number + 1) +
                    " is on the screen of Tintwell 17 right now: turn to another page there, then try again.";
+        case SlotProblem::Busy:
+            return "another import or restore of page " + std::to_string(number + 1) +
+                   " has not finished after " + std::to_string(kWaitForOtherReplacerMs / 1000) +
+                   " seconds, so this one was left out: try again later.";
         case SlotProblem::ReadOnly: return "the page file " + where + " is read-only, so it was left as it is.";
         case SlotProblem::NotWritten:
             return "the page could not be written in " + FolderOf(where) + " (" + result.why +

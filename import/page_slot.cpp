@@ -141,8 +141,9 @@ std::vector<uint8_t> BlankPageFileBytes(const std::vector<uint8_t>& indices) {
 SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& bytes, const std::string& title) {
     SlotResult result;
     platform::ReplaceLock lock;
-    if (!lock.Take(pagePath)) {
-        result.problem = SlotProblem::Shown;
+    using Outcome = platform::ReplaceLock::Outcome;
+    if (const Outcome taken = lock.Take(pagePath, kWaitForOtherReplacerMs); taken != Outcome::Taken) {
+        result.problem = taken == Outcome::Shown ? SlotProblem::Shown : SlotProblem::Busy;
         return result;
     }
     if (!MayReplace(pagePath)) {

@@ -14,10 +14,15 @@ std::vector<uint8_t> BlankPageFileBytes(const std::vector<uint8_t>& indices);
 // when there is no file; with `why` saying what went wrong otherwise.
 bool ReadPageFileBytes(const char* path, std::vector<uint8_t>& bytes, std::string& why);
 
+// Another import or restore of the same page holds it for as long as two
+// files take to write and flush; a queue of them is let through in turn.
+constexpr int kWaitForOtherReplacerMs = 20'000;
+
 enum class SlotProblem {
     None,
     NoFolder,    // the page folder is not there
     Shown,       // a running copy has this page on its screen
+    Busy,        // another import or restore of this page did not finish in time
     ReadOnly,    // the page file itself may not be written
     NotWritten,  // the folder could not take the new file or the backup
 };

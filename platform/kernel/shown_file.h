@@ -19,10 +19,18 @@ public:
     ReplaceLock(const ReplaceLock&) = delete;
     ReplaceLock& operator=(const ReplaceLock&) = delete;
 
-    // False when a running copy shows the file at `path`.
-    bool Take(const char* path);
+    enum class Outcome {
+        Taken,
+        Shown,  // a running copy shows the file at `path`
+        Busy,   // another replacer still held it after `waitMs`
+    };
+    // Waits up to `waitMs` for another replacer to finish, not for a copy
+    // that shows the file.
+    Outcome Take(const char* path, int waitMs);
 
 private:
+    void Release();
+
     int m_fd = -1;
 };
 

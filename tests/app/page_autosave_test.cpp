@@ -39,7 +39,8 @@ TEST_F(PageAutosave, FillClearAndUndoAreWrittenAsTheSaveOnLeavingWritesThem) {
     EXPECT_EQ(FilePixel(afterFill, 20, 20), kFill) << "the fill is in the file at once";
     EXPECT_EQ(afterFill[kBlankAt], 0) << "and so is the page's colouring flag";
     platform::ReplaceLock replacing;
-    EXPECT_FALSE(replacing.Take(pageFileNames[0])) << "the new file is marked as the one on screen";
+    EXPECT_EQ(replacing.Take(pageFileNames[0], 0), platform::ReplaceLock::Outcome::Shown)
+        << "the new file is marked as the one on screen";
 
     Wait(kAutosaveGapMs);
     Key('C', 'c');

@@ -2,6 +2,12 @@
 // program loads, with closed regions and a backup of the page they replace; every kind of bad input gets one
 // sentence and a non-zero exit and changes no page; --restore puts the shipped page back.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -184,6 +190,33 @@ TEST_F(PageCommand, APageOnTheScreenOfARunningCopyOrAMissingFolderIsLeftAlone) {
     EXPECT_EQ(Run({"--import", "good.png", "--page", "1"}), 1);
     EXPECT_NE(m_err.find("there is no page folder"), std::string::npos) << m_err;
     EXPECT_FALSE(std::filesystem::exists("SaveTW17")) << "the command does not make it";
+}
+
+TEST_F(PageCommand, AnImportFindingAnotherOneAtThePageWaitsForIt) {
+    WritePng("good.png", Draw(400, 300, {{200, 150, 100, 2}, {200, 150, 40, 2}}));
+    // Another import holds page 2 until this one has opened the page, found
+    // it held and closed it again: until it is seen waiting.
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const int watch = inotify_init();
+        const int page = open(FileOf(1).c_str(), O_RDONLY);
+        const bool holding = watch >= 0 && page >= 0 && flock(page, LOCK_EX) == 0 &&
+                             inotify_add_watch(watch, FileOf(1).c_str(), IN_CLOSE_NOWRITE) >= 0;
+        const char ready = holding ? 'y' : 'n';
+        if (write(held[1], &ready, 1) != 1 || !holding) _exit(1);
+        char event[4096];
+        _exit(read(watch, event, sizeof event) > 0 ? 0 : 1);
+    }
+    close(held[1]);
+    char ready = 0;
+    ASSERT_EQ(read(held[0], &ready, 1), 1);
+    ASSERT_EQ(ready, 'y');
+    EXPECT_EQ(Run({"--import", "good.png", "--page", "2"}), 0) << m_err;
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(m_err.find("on the screen"), std::string::npos) << m_err;
 }
 
 TEST_F(PageCommand, AReadOnlyPageIsLeftAlone) {
