@@ -25,11 +25,13 @@ if ! mkdir -p -- "$folder/SaveTW17" 2>/dev/null; then
   exit 1
 fi
 
-# Copy file by file and never over an existing one: those are the child's coloured pages.
+# Copy file by file and never over an existing one: those are the child's coloured pages. Copied aside and
+# moved in without replacing, so that two commands started at once neither fail nor show a half-copied page.
 seed() {
   local source=$1 target=$2
   if [[ -f $source && ! -e $target ]]; then
-    cp -- "$source" "$target"
+    { cp -- "$source" "$target.seed.$$" && mv -n -- "$target.seed.$$" "$target"; } || true
+    rm -f -- "$target.seed.$$"
   fi
 }
 

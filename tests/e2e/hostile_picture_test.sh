@@ -6,11 +6,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
-launcher=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../../scripts/tintwell17-launcher.sh")
-shipped=$(dirname "$E2E_BINARY")/data
-[[ -f $shipped/SaveTW17/p0009.t17 ]] || fail "no shipped pages at $shipped (the build writes them)"
-export XDG_DATA_HOME=$E2E_TMP/data TINTWELL17_DATA_DIR=$shipped TINTWELL17_BINARY=$E2E_BINARY
-page=$XDG_DATA_HOME/tintwell17/SaveTW17/p0009.t17
+use_page_command
+launcher=$E2E_LAUNCHER page=$E2E_PAGE3
 # The sanitizer reserves terabytes of address space, so a memory limit stops it before the picture does.
 sanitized=false
 grep -q __asan_init "$E2E_BINARY" && sanitized=true

@@ -290,3 +290,14 @@ shows_colour() {
 wait_for_colours() {
   wait_until shows_colour "$@"
 }
+
+# For the page command through the installed launcher: $E2E_LAUNCHER runs it on a pages folder of the test's
+# own, seeded from the build's shipped pages; $E2E_PAGE3 is page 3's file there.
+use_page_command() {
+  E2E_LAUNCHER=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../../scripts/tintwell17-launcher.sh")
+  local shipped
+  shipped=$(dirname "$E2E_BINARY")/data
+  [[ -f $shipped/SaveTW17/p0009.t17 ]] || fail "no shipped pages at $shipped (the build writes them)"
+  export XDG_DATA_HOME=$E2E_TMP/data TINTWELL17_DATA_DIR=$shipped TINTWELL17_BINARY=$E2E_BINARY
+  E2E_PAGE3=$XDG_DATA_HOME/tintwell17/SaveTW17/p0009.t17
+}
