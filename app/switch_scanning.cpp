@@ -243,6 +243,23 @@ bool OnScanTimer(HWND window, WPARAM id) {
     return true;
 }
 
+std::vector<std::string> ModesWithoutMouse() {
+    const GrownUpSettings& settings = CurrentSettings();
+    std::vector<std::string> lines;
+    if (settings.keyboard) lines.push_back("Keyboard colouring");
+    if (settings.scanning == 2) lines.push_back("Two switches");
+    if (settings.scanning == 1) {
+        std::string seconds = std::to_string(settings.scanMs / 1000);
+        if (int part = settings.scanMs % 1000; part) {
+            std::string decimals = std::to_string(1000 + part).substr(1);
+            while (decimals.back() == '0') decimals.pop_back();
+            seconds += "." + decimals;
+        }
+        lines.push_back("One switch, " + seconds + " s");
+    }
+    return lines;
+}
+
 void ResetScanning() {
     scan = Scan{};
     ResetButtonHighlight();

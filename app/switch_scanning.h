@@ -5,6 +5,9 @@
 // Space, Enter, the left mouse button anywhere or a gamepad's A.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/ui.h"
 
 // `scanning` is 1 or 2.
@@ -20,5 +23,8 @@ bool OnScanKeyUp(HWND window, WPARAM key);
 void OnScanMouse(HWND window, UINT mouseMessage);
 // The one-switch step; true when `id` is the scan's timer.
 bool OnScanTimer(HWND window, WPARAM id);
+// For grown-ups, one short line for each way of colouring without a mouse
+// that the settings switched on.
+std::vector<std::string> ModesWithoutMouse();
 // Not scanning, as at process start.
 void ResetScanning();

@@ -21,6 +21,7 @@
 #include "page/page_counter.h"
 #include "page/set_pages.h"
 #include "platform/kernel/kernel.h"
+#include "screen/about_modes.h"
 #include "screen/button_drawing.h"
 #include "screen/button_highlight.h"
 #include "screen/coloring_screen.h"
@@ -160,6 +161,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         case ID_OK: return OnOk(window);
         case ID_PRINT: return OnPrint(window);
         case ID_INFO:
+            SetAboutModes(ModesWithoutMouse());
             ShowTemplateDialog(window, DIALOG_ABOUT, AboutDialogProc);
             SetFocus(window);
             return 1;

@@ -1,5 +1,6 @@
 // Running the two dialogs from their table rows, placing them, and their
 // procedures.
+#include "screen/about_modes.h"
 #include "screen/dialogs.h"
 
 #include "diag/log.h"
@@ -63,8 +64,12 @@ void CentreDialog(HWND dialog, int n, int offset) {
 
 intptr_t AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_ERASEBKGND:
-            return PaintBitmapBackground(reinterpret_cast<HDC>(wParam), "AboutTextFrame", 0, 0);
+        case WM_ERASEBKGND: {
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            const LRESULT painted = PaintBitmapBackground(dc, "AboutTextFrame", 0, 0);
+            DrawAboutModes(dc);
+            return painted;
+        }
         case WM_DRAWITEM: DrawBitmapButton(DrawItemRecord(lParam), "OKButtonDown", "OKButtonUp"); return 0;
         case WM_INITDIALOG: CentreDialog(dialog, -1, 0); return 1;
         case WM_COMMAND:

@@ -2,8 +2,10 @@
 // one switch stepping on its own and two switches stepping by hand, the
 // tremor filter, the left button anywhere and a gamepad's A as switches,
 // Quit only when chosen twice and never with the lock.
+#include "app/switch_scanning.h"
 #include "screen/control_tables.h"
 #include "tests/app/highlight_fixture.h"
+#include "tests/support/resource_bitmap.h"
 
 namespace {
 
@@ -211,6 +213,50 @@ TEST_F(SwitchScanning, TheLeftButtonAnywhereAndAGamepadsAAreSwitches) {
     EXPECT_TRUE(HighlightOn(kTopRight));
     Press(VK_GAMEPAD_A);
     EXPECT_EQ(PixelAt(kTopRight.x, kTopRight.y), currentColor);
+}
+
+TEST_F(SwitchScanning, TheAboutBoxNamesTheModesThatAreOn) {
+    struct Case {
+        bool keyboard;
+        int scanning;
+        int scanMs;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {false, 0, 1500, {}},
+        {true, 0, 1500, {"Keyboard colouring"}},
+        {false, 1, 1500, {"One switch, 1.5 s"}},
+        {false, 1, 10000, {"One switch, 10 s"}},
+        {false, 1, 2250, {"One switch, 2.25 s"}},
+        {true, 2, 1500, {"Keyboard colouring", "Two switches"}},
+    };
+    for (const Case& c : cases) {
+        GrownUpSettings settings;
+        settings.keyboard = c.keyboard;
+        settings.scanning = c.scanning;
+        settings.scanMs = c.scanMs;
+        UseGrownUpSettings(settings);
+        EXPECT_EQ(ModesWithoutMouse(), c.lines);
+    }
+
+    // On the screen: the corner left of OK has the lines, and is the box's own picture without them.
+    const platform::Framebuffer box = ResourceBitmap("AboutTextFrame");
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "keyboard on" : "nothing on");
+        TearDown();
+        SetUp();
+        GrownUpSettings settings;
+        settings.keyboard = on;
+        StartOnThreeRegions(settings);
+        Key('I', 'i');
+        int changed = 0;
+        for (int y = 290; y < 350; ++y)
+            for (int x = 8; x < 110; ++x)
+                changed += platform::ui::Screen().At(332 + x, 204 + y) != box.pixels[static_cast<size_t>(y) * box.width + x];
+        if (on) EXPECT_GT(changed, 50) << "the line is written";
+        else EXPECT_EQ(changed, 0) << "the box as it always was";
+        Key(VK_ESCAPE, 0x1B);
+    }
 }
 
 }  // namespace
