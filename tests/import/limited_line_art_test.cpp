@@ -1,10 +1,11 @@
 // The import's reading in a child process: a good picture comes back as the very page the reading in this
-// process makes; a 7000 x 7000 JPEG needs more than 400 MB and is refused under that limit, not aborted.
+// process makes; a 7000 x 7000 JPEG is refused in too little memory, not aborted, and taken in enough.
 #include "import/limited_line_art.h"
 
 #include <gtest/gtest.h>
 
 #include "page/load_pages.h"
+#include "tests/support/address_space.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/line_art_pictures.h"
 #include "tests/support/page_file_bytes.h"
@@ -46,13 +47,16 @@ TEST(LimitedLineArt, ALargeJpegInTooLittleMemoryIsRefused) {
     if (platform::LimitsInForce(kPictureLimits).memoryBytes == 0) GTEST_SKIP() << "a sanitizer build";
     ScratchFolder folder;
     ASSERT_TRUE(WriteJpeg("large.jpg", Draw(7000, 7000, {{3500, 3500, 3000, 40}, {3500, 3500, 1200, 40}})));
+    // Counted from this process's own size, which the program's is not.
     platform::WorkLimits tight = kPictureLimits;
-    tight.memoryBytes = 400 * kMb;
+    tight.memoryBytes = AddressSpaceNow() + 200 * kMb;
     const LimitedLineArt refused = ReadLineArtWithinLimits("large.jpg", tight);
     EXPECT_EQ(refused.end, platform::WorkEnd::Failed);
-    EXPECT_EQ(refused.limits.memoryBytes, 400 * kMb);
+    EXPECT_EQ(refused.limits.memoryBytes, tight.memoryBytes);
 
-    const LimitedLineArt taken = ReadLineArtWithinLimits("large.jpg");
+    platform::WorkLimits ample = kPictureLimits;
+    ample.memoryBytes += AddressSpaceNow();
+    const LimitedLineArt taken = ReadLineArtWithinLimits("large.jpg", ample);
     ASSERT_EQ(taken.end, platform::WorkEnd::Done);
     EXPECT_EQ(taken.read.fileWidth, 7000);
     EXPECT_EQ(taken.art.problem, LineArtProblem::None);

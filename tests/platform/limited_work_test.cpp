@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "tests/support/address_space.h"
+
 namespace {
 
 using platform::RunWithinLimits;
@@ -65,15 +67,16 @@ TEST(LimitedWork, EveryWayOfNotFinishingIsAPlainAnswer) {
 
 TEST(LimitedWork, MemoryPastTheLimitFailsTheChildNotTheCaller) {
     if (SanitizerBuild()) GTEST_SKIP() << "a sanitizer build does not limit memory";
+    const WorkLimits limits{5, 30, AddressSpaceNow() + 256 * kMb};
     auto allocate = [](size_t bytes) {
         return [bytes] {
             std::vector<uint8_t> block(bytes, 1);
             return std::vector<uint8_t>(block.begin(), block.begin() + 4);
         };
     };
-    EXPECT_EQ(RunWithinLimits({5, 30, 256 * kMb}, allocate(512 * kMb)).end, WorkEnd::Failed);
+    EXPECT_EQ(RunWithinLimits(limits, allocate(512 * kMb)).end, WorkEnd::Failed);
     // malloc's failure seen by C code, which a library then aborts on.
-    EXPECT_EQ(RunWithinLimits({5, 30, 256 * kMb},
+    EXPECT_EQ(RunWithinLimits(limits,
                               []() -> std::vector<uint8_t> {
                                   auto* block = static_cast<uint8_t*>(std::malloc(512 * kMb));
                                   if (!block) std::abort();
@@ -84,7 +87,7 @@ TEST(LimitedWork, MemoryPastTheLimitFailsTheChildNotTheCaller) {
                               })
                   .end,
               WorkEnd::Failed);
-    const platform::WorkResult fits = RunWithinLimits({5, 30, 256 * kMb}, allocate(64 * kMb));
+    const platform::WorkResult fits = RunWithinLimits(limits, allocate(64 * kMb));
     EXPECT_EQ(fits.end, WorkEnd::Done);
     EXPECT_EQ(fits.bytes, std::vector<uint8_t>(4, 1));
 }
