@@ -12,6 +12,7 @@ fail() {
 }
 
 mapfile -t languages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$source/po/LINGUAS" | grep -v '^$')
+[[ ${#languages[@]} -ge 25 ]] || fail "only ${#languages[@]} languages in po/LINGUAS"
 
 texts=$(msgcat --no-wrap "$source/po/tintwell17.pot" | grep -c '^msgid "..*"$' || true)
 for code in "${languages[@]}"; do
