@@ -24,4 +24,5 @@ void LoadFirstPage(HWND window) {
         pageCounter.NextPage();
     }
     if (pageCounter.GetPageNumber() != 0) InvalidateRect(window, nullptr, FALSE);
+    CheckPagesCanBeKept();
 }

@@ -85,6 +85,36 @@ void Keep(const LoadPages& page, int pageNumber) {
 
 std::string SaveNoticeKey(int pageNumber) { return "save " + std::to_string(pageNumber); }
 
+constexpr const char* kNothingKeptKey = "nothing kept";
+// A block's worth, so that a full disk shows at once.
+constexpr DWORD kProbeSize = 4096;
+
+// Whether the pages' folder takes a new file now: one made, written,
+// flushed and removed beside the pages. False with the last error set.
+bool FolderTakesWrites(const std::string& folder) {
+    const std::string probe = folder + "\\.write-check.tmp";
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    static const BYTE zeros[kProbeSize] = {};
+    DWORD written = 0;
+    const bool ok = WriteFile(file, zeros, kProbeSize, &written, nullptr) && written == kProbeSize &&
+                    FlushFileBuffers(file);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    DeleteFileA(probe.c_str());
+    SetLastError(error);
+    return ok;
+}
+
+// One line for the whole run, until a save gets through again: the child
+// colours on in memory either way.
+void TellNothingKept(const std::string& folder, DWORD error) {
+    platform::TellGrownUpOnce(kNothingKeptKey, "nothing coloured can be kept: the pages folder " + ShownPath(folder.c_str()) +
+                                                   " cannot be written (" + ErrorPhrase(error) +
+                                                   "); the colouring stays until the program ends, and each save "
+                                                   "tries again");
+}
+
 }  // namespace
 
 int32_t LoadSetPage(int pageNumber) {
@@ -128,15 +158,31 @@ int32_t SaveSetPage(int pageNumber) {
     if (page.SaveBMP(pageFileNames[pageNumber])) {
         kept.reset();
         platform::ForgetNotice(SaveNoticeKey(pageNumber));
+        platform::ForgetNotice(kNothingKeptKey);
         return 1;
     }
     const DWORD error = GetLastError();
     Keep(page, pageNumber);
+    // The folder's fault is every page's: told once for all of them.
+    const std::string folder = FolderOf(pageFileNames[pageNumber]);
+    if (error == ERROR_DISK_FULL) {
+        TellNothingKept(folder, error);
+        return 0;
+    }
+    if (!FolderTakesWrites(folder)) {
+        TellNothingKept(folder, GetLastError());
+        return 0;
+    }
     platform::TellGrownUpOnce(SaveNoticeKey(pageNumber),
                               "page " + ShownPath(pageFileNames[pageNumber]) + " cannot be saved (" +
                                   ErrorPhrase(error) +
                                   "): its colouring is kept until the program ends and saved when it can be");
     return 0;
+}
+
+void CheckPagesCanBeKept() {
+    const std::string folder = FolderOf(pageFileNames[0]);
+    if (!FolderTakesWrites(folder)) TellNothingKept(folder, GetLastError());
 }
 
 void ResetKeptPages() {

@@ -16,8 +16,13 @@ int32_t LoadSetPage(int pageNumber);
 // Writes the page image to page `pageNumber`'s file. When that fails the
 // colouring is kept in memory for the rest of the run (LoadSetPage shows it
 // again, the next save tries again) and stderr hears why, once for each
-// page. 1 when the file was written.
+// page, or once for all pages when the folder itself cannot be written.
+// 1 when the file was written.
 int32_t SaveSetPage(int pageNumber);
+
+// Says once on stderr when the pages' folder cannot be written now (full,
+// read-only, over quota): nothing coloured can be kept, and why.
+void CheckPagesCanBeKept();
 
 // Forgets every page kept in memory, as at process start.
 void ResetKeptPages();

@@ -20,26 +20,38 @@ else
   echo "tintwell17: neither HOME nor XDG_DATA_HOME is set, so there is no folder to keep the pages in" >&2
   exit 1
 fi
-if ! mkdir -p -- "$folder/SaveTW17" 2>/dev/null; then
-  echo "tintwell17: cannot make the folder for the pages, $folder/SaveTW17" >&2
-  exit 1
+if ! why=$(mkdir -p -- "$folder/SaveTW17" 2>&1); then
+  why=${why##*: }
+  # A read-only, full or over-quota home still lets the child colour, on the shipped pages, in memory; never in
+  # a shipped folder that this user could write into.
+  if [[ -d $data_dir/SaveTW17 && ! -w $data_dir/SaveTW17 ]]; then
+    echo "tintwell17: cannot make the folder for the pages, $folder/SaveTW17 (${why:-unknown}): the pages that" \
+      "come with the program are shown, and nothing coloured can be kept" >&2
+    folder=$data_dir
+  else
+    echo "tintwell17: cannot make the folder for the pages, $folder/SaveTW17 (${why:-unknown})" >&2
+    exit 1
+  fi
 fi
 
 # Copy file by file and never over an existing one: those are the child's coloured pages. Copied aside and
-# moved in without replacing, so that two commands started at once neither fail nor show a half-copied page.
+# moved in without replacing, so that two commands started at once neither fail nor show a half-copied page. A
+# copy that does not fit (a full disk) leaves nothing behind; the program shows that page from its own copy.
 seed() {
   local source=$1 target=$2
   if [[ -f $source && ! -e $target ]]; then
-    { cp -- "$source" "$target.seed.$$" && mv -n -- "$target.seed.$$" "$target"; } || true
+    { cp -- "$source" "$target.seed.$$" 2>/dev/null && mv -n -- "$target.seed.$$" "$target"; } || true
     rm -f -- "$target.seed.$$"
   fi
 }
 
 shopt -s nullglob
-for page in "$data_dir"/SaveTW17/*; do
-  seed "$page" "$folder/SaveTW17/${page##*/}"
-done
-seed "$data_dir/tintwell17.mid" "$folder/tintwell17.mid"
+if [[ $folder != "$data_dir" ]]; then
+  for page in "$data_dir"/SaveTW17/*; do
+    seed "$page" "$folder/SaveTW17/${page##*/}"
+  done
+  seed "$data_dir/tintwell17.mid" "$folder/tintwell17.mid"
+fi
 
 # A parent's --import names a picture from where they typed the command, which is not the folder the
 # program runs in; --restore finds the shipped pages through TINTWELL17_DATA_DIR.

@@ -116,11 +116,15 @@ TEST_F(SetPages, AColouringThatCannotBeSavedIsShownAgainAndSavedOnceItCanBe) {
     Key(VK_DOWN);
     Key(VK_UP);
     const std::vector<std::string> notices = Notices();
-    const std::string cannotSave = "page " + m_folder.Path() + "/SaveTW17/p0004.t17 cannot be saved (";
+    const std::string cannotKeep = "nothing coloured can be kept: the pages folder " + m_folder.Path() + "/SaveTW17 cannot be written (";
     EXPECT_EQ(std::count_if(notices.begin(), notices.end(),
-                            [&](const std::string& line) { return line.rfind(cannotSave, 0) == 0; }),
+                            [&](const std::string& line) { return line.rfind(cannotKeep, 0) == 0; }),
               1)
-        << "once for the page, however often it fails";
+        << "once for the folder, however often and for whichever page it fails";
+    EXPECT_EQ(std::count_if(notices.begin(), notices.end(),
+                            [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
+              0)
+        << "and not again for each page";
 
     // The folder is back: leaving the page saves it, and the file holds the colouring.
     std::filesystem::remove("SaveTW17");
@@ -130,6 +134,36 @@ TEST_F(SetPages, AColouringThatCannotBeSavedIsShownAgainAndSavedOnceItCanBe) {
     expected[kPageHeadersSize] = 200;
     EXPECT_EQ(ReadBytes(FileOf(0)), expected);
     EXPECT_EQ(ReadBytes(FileOf(1)), PageOf(1)) << "page 1 loads from its file again";
+}
+
+TEST_F(SetPages, AFolderThatTakesNoWritesIsToldOnceAtTheStartAndTheChildColoursOnInMemory) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "a folder that takes writes" : "a folder that does not");
+        TearDown();
+        SetUp();
+        if (!writable) {
+            std::filesystem::remove_all("SaveTW17");
+            ASSERT_TRUE(WriteBytes("SaveTW17", Bytes{1, 2, 3}));
+        }
+        Notices();
+        Start();
+        EnterColoring();
+        const std::vector<std::string> notices = Notices();
+        const auto told = std::count_if(notices.begin(), notices.end(), [](const std::string& line) {
+            return line.rfind("nothing coloured can be kept: the pages folder ", 0) == 0;
+        });
+        EXPECT_EQ(told, writable ? 0 : 1);
+        EXPECT_TRUE(MemoryHolds(writable ? PageOf(0) : Shipped(0))) << "a page to colour either way";
+        GetLoadPages().m_lpDib[0] = 200;
+        Key(VK_DOWN);
+        Key(VK_UP);
+        EXPECT_EQ(GetLoadPages().m_lpDib[0], 200) << "the colouring stays";
+        const std::vector<std::string> later = Notices();
+        EXPECT_EQ(std::count_if(later.begin(), later.end(),
+                                [](const std::string& line) { return line.find("kept") != std::string::npos; }),
+                  0)
+            << "and is not told again";
+    }
 }
 
 }  // namespace
