@@ -2,6 +2,7 @@
 // a region, Clear wipes it, Up and Down turn to another page.
 #include "app/page_commands.h"
 
+#include "app/grown_up_lock.h"
 #include "app/page_autosave.h"
 #include "page/load_pages.h"
 #include "page/modal_work.h"
@@ -16,6 +17,7 @@ namespace {
 using PageStep = int32_t (PageCounter::*)();
 
 LRESULT TurnPage(HWND window, PageStep step) {
+    if (ModalWork::Running()) return 0;
     PageCounter& pageCounter = GetPageCounter();
     LoadPages& page = GetLoadPages();
     CancelPageAutosave(window);
@@ -45,10 +47,13 @@ LRESULT OnLButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
     const int32_t x = static_cast<int32_t>(LOWORD(position)) - kPageOrigin;
     const int32_t y = static_cast<int32_t>(HIWORD(position)) - kPageOrigin;
     LoadPages& page = GetLoadPages();
-    if (!page.IsPointOnDIBFillLocation(x, y, currentColor)) return 0;
-    BeginModalWork(window);
-    page.FillDIBLocation(window, x, y, currentColor);
-    EndModalWork(window);
+    if (ModalWork::Running() || !page.IsPointOnDIBFillLocation(x, y, currentColor)) return 0;
+    // A hold of Quit ends here: its letting go would not be seen.
+    CancelQuitHold(window);
+    {
+        ModalWork work(window);
+        page.FillDIBLocation(window, work, x, y, currentColor);
+    }
     page.MarkPageColored();
     SavePageSoon(window);
     RestoreCursorAndFocus(window);
@@ -62,10 +67,13 @@ LRESULT OnFillPress(HWND window, LPARAM lParam) {
 
 LRESULT OnClear(HWND window) {
     LoadPages& page = GetLoadPages();
-    if (page.IsPageBlank()) return 0;
-    BeginModalWork(window);
-    const int32_t cleared = page.ClearPicDib(window);
-    EndModalWork(window);
+    if (ModalWork::Running() || page.IsPageBlank()) return 0;
+    CancelQuitHold(window);
+    int32_t cleared = 0;
+    {
+        ModalWork work(window);
+        cleared = page.ClearPicDib(window, work);
+    }
     // A wave cut short leaves paint behind, so Clear must stay possible.
     if (cleared) page.MarkPageBlank();
     SavePageSoon(window);

@@ -17,6 +17,7 @@
 #include "diag/log.h"
 #include "page/first_load.h"
 #include "page/load_pages.h"
+#include "page/modal_work.h"
 #include "page/page_changes.h"
 #include "page/page_counter.h"
 #include "page/set_pages.h"
@@ -85,6 +86,11 @@ void FlushInput(HWND window) {
     }
 }
 
+bool IsPressOrCommand(UINT message) {
+    return message == WM_COMMAND || (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+}
+
 }  // namespace
 
 LRESULT OnOk(HWND window) {
@@ -102,14 +108,18 @@ LRESULT OnPaint(HWND window) {
     HDC paintDC = BeginPaint(window, &ps);
     if (ScreenState == Coloring) {
         DestroyIntroControls();
-        EnableWindow(window, FALSE);
+        // A wave keeps the window disabled until it ends.
+        const bool mayEnable = !ModalWork::Running();
+        if (mayEnable) EnableWindow(window, FALSE);
         if (ScanningOn()) StartScanningIfWanted(window);
         else ShowHighlightIfWanted(window);
         ComposeColoringScreen(paintDC);
         DrawPrintMessage(paintDC);
-        EnableWindow(window, TRUE);
-        FlushInput(window);
-        SetFocus(window);
+        if (mayEnable) {
+            EnableWindow(window, TRUE);
+            FlushInput(window);
+            SetFocus(window);
+        }
     }
     if (ScreenState == Intro) {
         ScreenState = IntroShown;
@@ -219,6 +229,9 @@ LRESULT OnMouseMove(HWND, LPARAM position) {
 }
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // While a wave works on the page no press and no command may start
+    // anything, however the message came.
+    if (ModalWork::Running() && IsPressOrCommand(message)) return 0;
     switch (message) {
         case WM_CREATE: return OnCreate(window);
         case WM_DESTROY: return OnDestroy(window);

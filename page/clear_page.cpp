@@ -24,7 +24,7 @@ constexpr BYTE kBlankPaper = 225;
 
 }  // namespace
 
-int32_t LoadPages::ClearPicDib(HWND window) {
+int32_t LoadPages::ClearPicDib(HWND window, ModalWork& work) {
     const int32_t w = m_bmp.bmiHeader.biWidth;
     const int32_t h = m_bmp.bmiHeader.biHeight;
     // The start point must lie on the page; a page of another size is left
@@ -86,7 +86,7 @@ int32_t LoadPages::ClearPicDib(HWND window) {
             loopStarted = true;
         }
         RedrawPicDibParts(window, changed.Take());
-        PumpOneMessage();
+        work.PumpOneMessage();
     }
     if (outOfMemory) LogMessage("LoadPages::ClearPicDib out of memory");
     RedrawPicDib(window);

@@ -30,6 +30,7 @@ constexpr DWORD kPageHeadersSize = sizeof(BITMAPFILEHEADER) + sizeof(MYBITMAPINF
 constexpr DWORD kPagePixels = kPageWidth * kPageHeight;                               // 496,272
 
 struct PageRead;
+class ModalWork;
 
 // Why a page could not be loaded: the file is missing, or it is there and
 // not a page the program can show.
@@ -69,11 +70,12 @@ public:
     // 1 when a fill may start at page point (x, y): on the page, not outline
     // and not already `colour`.
     int32_t IsPointOnDIBFillLocation(int32_t x, int32_t y, int32_t colour);
-    // The animated fill of the region at (x, y) with `colour`.
-    void FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colour);
-    // The animated clear of the whole page to blank paper; 0 when memory ran
-    // out before the wave covered the page.
-    int32_t ClearPicDib(HWND window);
+    // The animated fill of the region at (x, y) with `colour`. Between its
+    // refreshes it handles only what `work` lets through.
+    void FillDIBLocation(HWND window, ModalWork& work, int32_t x, int32_t y, int32_t colour);
+    // The animated clear of the whole page to blank paper, paced the same
+    // way; 0 when memory ran out before the wave covered the page.
+    int32_t ClearPicDib(HWND window, ModalWork& work);
 
     // Prints the page framed in black, blank paper as white, into the
     // placed rectangle of the printer DC (origin in left and top, size in

@@ -12,18 +12,48 @@ HCURSOR currentCursor = nullptr;
 HCURSOR waitCursor = nullptr;
 POINT lastMousePos{0, 0};
 
-void BeginModalWork(HWND window) {
+namespace {
+int running = 0;
+
+bool IsInput(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+}
+}  // namespace
+
+ModalWork::ModalWork(HWND window) : m_window(window) {
+    ++running;
     currentCursor = waitCursor;
     SetCursor(currentCursor);
     EnableWindow(window, FALSE);
 }
 
-void EndModalWork(HWND window) {
-    EnableWindow(window, TRUE);
+ModalWork::~ModalWork() {
+    EnableWindow(m_window, TRUE);
     MSG msg;
-    while (PeekMessageA(&msg, window, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    while (PeekMessageA(&msg, m_window, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
     }
-    while (PeekMessageA(&msg, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    while (PeekMessageA(&msg, m_window, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+    --running;
+    for (const MSG& held : m_heldBack) PostMessageA(held.hwnd, held.message, held.wParam, held.lParam);
+}
+
+bool ModalWork::Running() { return running > 0; }
+
+bool ModalWork::PumpOneMessage() {
+    MSG msg;
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return false;
+    }
+    if (msg.message == WM_PAINT || msg.message == WM_TIMER) DispatchMessageA(&msg);
+    else if (!IsInput(msg.message)) m_heldBack.push_back(msg);
+    return true;
+}
+
+void ModalWork::PumpWaitingMessages(int most) {
+    for (int i = 0; i < most && PumpOneMessage(); ++i) {
     }
 }
 
@@ -32,23 +62,6 @@ void RestoreCursorAndFocus(HWND window) {
     PostMessageA(window, WM_MOUSEMOVE, 0,
                  MAKELPARAM(static_cast<WORD>(lastMousePos.x), static_cast<WORD>(lastMousePos.y)));
     SetFocus(window);
-}
-
-bool PumpOneMessage() {
-    MSG msg;
-    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
-    if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return false;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-    return true;
-}
-
-void PumpWaitingMessages(int most) {
-    for (int i = 0; i < most && PumpOneMessage(); ++i) {
-    }
 }
 
 uint32_t WaitForNextTick(uint32_t lastFrame) {

@@ -29,7 +29,7 @@ int32_t LoadPages::IsPointOnDIBFillLocation(int32_t x, int32_t y, int32_t colour
     return may ? 1 : 0;
 }
 
-void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colour) {
+void LoadPages::FillDIBLocation(HWND window, ModalWork& work, int32_t x, int32_t y, int32_t colour) {
     const int32_t w = m_bmp.bmiHeader.biWidth;
     const int32_t h = m_bmp.bmiHeader.biHeight;
     PlayOnce(noRepeatPicker.Pick(SOUND_FILL_FIRST, SOUND_FILL_LAST));
@@ -79,10 +79,10 @@ void LoadPages::FillDIBLocation(HWND window, int32_t x, int32_t y, int32_t colou
             // A waiting message for each point taken, looked for once a
             // batch: a look costs as much as hundreds of points, and the
             // wave spends its time waiting for the tick anyway.
-            PumpWaitingMessages(kBatchLimit + 1);
+            work.PumpWaitingMessages(kBatchLimit + 1);
         }
     }
-    PumpWaitingMessages(batch);
+    work.PumpWaitingMessages(batch);
     if (outOfMemory) LogMessage("LoadPages::FillDIBLocation out of memory");
     // The last batch: the screen shows all the rest already.
     RedrawPicDibParts(window, changed.Take());

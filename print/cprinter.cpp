@@ -3,6 +3,7 @@
 #include "print/cprinter.h"
 
 #include <cstring>
+#include <optional>
 
 #include "diag/log.h"
 #include "page/load_pages.h"
@@ -76,7 +77,7 @@ int32_t CPrinter::RunPrintJob(HWND owner, const char* documentName) {
     m_docInfo.cbSize = kDocInfoRecordSize;
     m_docInfo.lpszDocName = documentName;
 
-    BeginModalWork(owner);
+    std::optional<ModalWork> work(std::in_place, owner);
 
     ClearLastError();
     if (StartDocA(dc, &m_docInfo) <= 0) {
@@ -101,7 +102,7 @@ int32_t CPrinter::RunPrintJob(HWND owner, const char* documentName) {
         LogMessage("Printer error: EndPage failed");
     }
 
-    EndModalWork(owner);
+    work.reset();
     RestoreCursorAndFocus(owner);
 
     // Deleting the DC cancels a document that was never ended.

@@ -35,6 +35,8 @@ struct InputEvent {
     int button = 1;        // 1 left, 2 middle, 3 right
     UINT virtualKey = 0;   // key events; a gamepad's buttons, pad, left stick and triggers as VK_GAMEPAD_*
     uint32_t character = 0;  // Char events: a code point
+    // When the input was made, on the clock's scale; 0 when not known.
+    uint64_t atMs = 0;
 };
 
 // A monochrome cursor as the window system keeps it; backends hang their own

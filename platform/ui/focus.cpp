@@ -1,4 +1,5 @@
 // Activation, keyboard focus, enabling and mouse capture.
+#include "platform/kernel/clock.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/key_state.h"
 #include "platform/ui/window_tree.h"
@@ -74,6 +75,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     bool on = enable != FALSE;
     if (window->enabled == on) return wasDisabled;
     window->enabled = on;
+    if (on) window->enabledAtMs = CurrentClock().NowMs();
     if (!on) {
         for (HWND c = Input().Capture(); c; c = c->parent)
             if (c == window) {

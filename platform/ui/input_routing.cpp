@@ -24,7 +24,24 @@ LPARAM ClientPoint(HWND w, POINT screenPt) {
     return MAKELPARAM(static_cast<WORD>(screenPt.x - r.left), static_cast<WORD>(screenPt.y - r.top));
 }
 
+// A disabled window, and every child of one, takes no input; nor input made
+// while it was disabled, however late that is read. 0: made just now.
+bool TakesInputMadeAt(HWND target, uint64_t madeAtMs) {
+    if (!IsLive(target)) return false;
+    for (HWND w = target; w; w = w->parent)
+        if (!w->enabled || (madeAtMs && madeAtMs < w->enabledAtMs)) return false;
+    return true;
+}
+
+bool IsInputMessage(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+}
+
 }  // namespace
+
+bool RefusesInput(const MSG& msg) { return IsInputMessage(msg.message) && !TakesInputMadeAt(msg.hwnd, 0); }
+
+bool RefusesRoutedInput(const QueuedMessage& q) { return !TakesInputMadeAt(q.msg.hwnd, q.event.atMs); }
 
 void RouteInput(QueuedMessage& q) {
     const InputEvent& e = q.event;
@@ -34,7 +51,7 @@ void RouteInput(QueuedMessage& q) {
                  e.type == InputEvent::Type::ButtonUp;
     if (!mouse) {
         HWND target = Input().Focus();
-        if (!IsLive(target) || !IsEffectivelyEnabled(target)) return;
+        if (!TakesInputMadeAt(target, e.atMs)) return;
         UINT message = e.type == InputEvent::Type::Char      ? WM_CHAR
                        : e.type == InputEvent::Type::KeyDown ? WM_KEYDOWN
                                                              : WM_KEYUP;
@@ -60,8 +77,8 @@ void RouteInput(QueuedMessage& q) {
         // takes no input.
         Dispatch(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
                  MAKELPARAM(static_cast<WORD>(enabled ? HTCLIENT : HTERROR), static_cast<WORD>(message)));
-        if (!IsLive(target) || !enabled) return;
     }
+    if (!TakesInputMadeAt(target, e.atMs)) return;
     WPARAM keys = (message == WM_LBUTTONDOWN) ? MK_LBUTTON : 0;
     q.msg = MSG{target, message, keys, ClientPoint(target, Input().CursorPos()), Now(), Input().CursorPos()};
 }

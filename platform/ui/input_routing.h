@@ -11,5 +11,10 @@ namespace platform::ui {
 void TakeScreenEvents();
 // Finds the window for input taken from the queue; none leaves msg.hwnd null.
 void RouteInput(QueuedMessage& q);
+// Input for a window that takes none now: a posted key or mouse message, or
+// input routed earlier whose window has been disabled since. Dropped when
+// it is reached.
+bool RefusesInput(const MSG& msg);
+bool RefusesRoutedInput(const QueuedMessage& q);
 
 }  // namespace platform::ui

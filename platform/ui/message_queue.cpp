@@ -62,8 +62,15 @@ std::string MessageQueue::TakeActivationToken() {
 
 bool MessageQueue::TakePosted(MSG* msg, const MessageFilter& filter, bool remove, POINT cursor) {
     std::lock_guard lock(m_postedLock);
-    for (auto it = m_posted.begin(); it != m_posted.end(); ++it) {
-        if (!filter.Matches(it->msg)) continue;
+    for (auto it = m_posted.begin(); it != m_posted.end();) {
+        if (RefusesInput(it->msg)) {
+            it = m_posted.erase(it);
+            continue;
+        }
+        if (!filter.Matches(it->msg)) {
+            ++it;
+            continue;
+        }
         *msg = it->msg;
         if (remove) m_posted.erase(it);
         return true;
@@ -114,6 +121,10 @@ bool MessageQueue::TakeInput(MSG* msg, const MessageFilter& filter, bool remove,
                 continue;
             }
             m_inputEvents[i] = routed;
+        } else if (RefusesRoutedInput(*at)) {
+            NoteKeyLeftQueue(at->event);
+            m_inputEvents.erase(at);
+            continue;
         }
         QueuedMessage& q = m_inputEvents[i];
         if (!filter.Matches(q.msg)) {
@@ -274,7 +285,9 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void PostQuitMessage(int code) { Queue().PostQuit(code); }
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Every caller is on the UI thread; other threads post.
+    // Every caller is on the UI thread; other threads post. A disabled
+    // window takes no input this way either.
+    if (RefusesInput(MSG{window, message, wParam, lParam, 0, POINT{0, 0}})) return 0;
     return Dispatch(window, message, wParam, lParam);
 }
 

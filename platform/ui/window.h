@@ -32,6 +32,7 @@ struct Window {
     intptr_t dialogResult = 0;
     bool visible = false;
     bool enabled = true;
+    uint64_t enabledAtMs = 0;  // input made before then came while it was disabled
     bool destroyed = false;
     RECT invalid{};  // client coordinates; empty when nothing to paint
     bool eraseNeeded = false;

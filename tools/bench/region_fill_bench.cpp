@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "page/load_pages.h"
+#include "page/modal_work.h"
 #include "platform/display/backends/headless/headless_screen.h"
 #include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/backends/posix/steady_clock.h"
@@ -45,10 +46,11 @@ void Animate(benchmark::State& state, Work work, bool realClock) {
         state.PauseTiming();
         MakePage(work == Work::RegionFill);
         state.ResumeTiming();
+        ModalWork modal(window);
         if (work == Work::Clear)
-            GetLoadPages().ClearPicDib(window);
+            GetLoadPages().ClearPicDib(window, modal);
         else
-            GetLoadPages().FillDIBLocation(window, 400, 300, 29);
+            GetLoadPages().FillDIBLocation(window, modal, 400, 300, 29);
     }
     state.counters["refreshes"] = benchmark::Counter(
         platform::headless::TheHeadlessScreen().PresentCount() - before, benchmark::Counter::kAvgIterations);

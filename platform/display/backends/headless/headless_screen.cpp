@@ -9,8 +9,10 @@
 namespace platform::headless {
 
 void HeadlessScreen::Inject(const InputEvent& event) {
+    InputEvent stamped = event;
+    if (!stamped.atMs) stamped.atMs = TheVirtualClock().NowMs();
     std::lock_guard lock(m_lock);
-    m_events.push_back(event);
+    m_events.push_back(stamped);
     m_changed.notify_all();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/display/backends/sdl/sdl_screen.h"
 #include "platform/display/backends/sdl/x11_watch.h"
+#include "platform/kernel/clock.h"
 
 namespace platform::sdl {
 
@@ -107,6 +108,16 @@ void SdlScreen::TranslateTouch(const SDL_TouchFingerEvent& e) {
 }
 
 void SdlScreen::Translate(const SDL_Event& e) {
+    const size_t before = m_events.size();
+    TranslateEvent(e);
+    // SDL stamps an event when it reads it from the display; how long ago
+    // that was tells when it was made on the program's clock.
+    const uint64_t now = CurrentClock().NowMs();
+    const uint32_t age = SDL_GetTicks() - e.common.timestamp;
+    for (size_t i = before; i < m_events.size(); ++i) m_events[i].atMs = now > age ? now - age : 1;
+}
+
+void SdlScreen::TranslateEvent(const SDL_Event& e) {
     using T = InputEvent::Type;
     switch (e.type) {
         case SDL_MOUSEMOTION:

@@ -38,7 +38,9 @@ public:
     void Wake() override;
 
 private:
+    // An event of SDL's as ours, stamped with when it was made.
     void Translate(const SDL_Event& e);
+    void TranslateEvent(const SDL_Event& e);
     void TranslateWindowEvent(const SDL_WindowEvent& e);
     void TranslateTouch(const SDL_TouchFingerEvent& e);
     void TranslateGamepad(const SDL_Event& e);
