@@ -39,7 +39,7 @@ bool IsInputMessage(UINT message) {
 
 }  // namespace
 
-bool RefusesInput(const MSG& msg) { return IsInputMessage(msg.message) && !TakesInputMadeAt(msg.hwnd, 0); }
+bool RefusesInput(const MSG& msg) { return IsInputMessage(msg.message) && !TakesInputMadeAt(msg.hwnd, msg.time); }
 
 bool RefusesRoutedInput(const QueuedMessage& q) { return !TakesInputMadeAt(q.msg.hwnd, q.event.atMs); }
 

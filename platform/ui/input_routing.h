@@ -11,9 +11,9 @@ namespace platform::ui {
 void TakeScreenEvents();
 // Finds the window for input taken from the queue; none leaves msg.hwnd null.
 void RouteInput(QueuedMessage& q);
-// Input for a window that takes none now: a posted key or mouse message, or
-// input routed earlier whose window has been disabled since. Dropped when
-// it is reached.
+// Input for a window that takes none now, or that was disabled when the
+// input was made (at msg.time): a posted or sent key or mouse message, or
+// input routed earlier. Dropped when it is reached.
 bool RefusesInput(const MSG& msg);
 bool RefusesRoutedInput(const QueuedMessage& q);
 

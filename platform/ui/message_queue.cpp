@@ -277,7 +277,8 @@ BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Queue().Post(MSG{window, message, wParam, lParam, 0, POINT{0, 0}});
+    // The time tells posted input made while its window was disabled.
+    Queue().Post(MSG{window, message, wParam, lParam, Now(), POINT{0, 0}});
     if (!Queue().OnUiThread()) WakeUiThread();
     return TRUE;
 }

@@ -29,6 +29,14 @@ protected:
         Screen().Reset();
         Clock().Set(1000);
         platform::ui::ResetWindowSystem();
+        RegisterRecorder();
+    }
+    void TearDown() override { platform::ui::ResetWindowSystem(); }
+
+    static platform::headless::HeadlessScreen& Screen() { return platform::headless::TheHeadlessScreen(); }
+    static platform::headless::VirtualClock& Clock() { return platform::headless::TheVirtualClock(); }
+
+    static void RegisterRecorder() {
         s_log.clear();
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof(wc);
@@ -36,10 +44,6 @@ protected:
         wc.lpszClassName = "recorder";
         RegisterClassExA(&wc);
     }
-    void TearDown() override { platform::ui::ResetWindowSystem(); }
-
-    static platform::headless::HeadlessScreen& Screen() { return platform::headless::TheHeadlessScreen(); }
-    static platform::headless::VirtualClock& Clock() { return platform::headless::TheVirtualClock(); }
 
     static LRESULT RecordingProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         s_log.push_back(Received{w, message, wParam, lParam});

@@ -1,4 +1,6 @@
 // Input routing, enabling, focus, activation and cursors.
+#include <functional>
+
 #include "platform/ui/outside_requests.h"
 #include "tests/platform/ui_fixture.h"
 
@@ -49,6 +51,83 @@ TEST_F(Input, ADisabledWindowAndItsChildrenGetNoInputButStillChooseTheCursor) {
     Screen().Click(10, 10);
     Pump();
     EXPECT_EQ(CountSent(main, WM_LBUTTONDOWN), 1);
+}
+
+// However input reaches a disabled window, or one that was disabled when the
+// input was made, none of it is handled: read only after the window is
+// enabled again, routed before it was disabled, posted, sent, or pressed on
+// a button that held the capture.
+TEST_F(Input, NoInputReachesADisabledWindowHoweverItComes) {
+    struct Case {
+        const char* how;
+        std::function<void(HWND main, HWND child)> whileDisabled;
+        std::function<void(HWND main, HWND child)> before = {};
+    };
+    const std::vector<Case> cases = {
+        {"clicks and keys read after the window is enabled again",
+         [](HWND, HWND) {
+             Screen().Click(10, 10);
+             Screen().Click(120, 120);
+             Screen().PressKey(VK_NEXT, 'n');
+         }},
+        {"input routed before the window was disabled",
+         [](HWND, HWND) {},
+         [](HWND, HWND) {
+             Screen().Click(10, 10);
+             Screen().PressKey('C', 'c');
+             MSG msg;
+             ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE));
+         }},
+        {"posted to the window and to its child",
+         [](HWND main, HWND child) {
+             PostMessageA(main, WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
+             PostMessageA(main, WM_CHAR, 'c', 0);
+             PostMessageA(child, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+         }},
+        {"sent to the window and to its child",
+         [](HWND main, HWND child) {
+             SendMessageA(main, WM_KEYDOWN, VK_NEXT, 0);
+             SendMessageA(child, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+         }},
+        {"released on a button that held the capture",
+         [](HWND, HWND) { Screen().Inject(platform::InputEvent{platform::InputEvent::Type::ButtonUp, 120, 120}); },
+         [](HWND, HWND child) {
+             Screen().Inject(platform::InputEvent{platform::InputEvent::Type::MouseMove, 120, 120});
+             Screen().Inject(platform::InputEvent{platform::InputEvent::Type::ButtonDown, 120, 120});
+             MSG msg;
+             while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+             SetCapture(child);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        platform::ui::ResetWindowSystem();
+        RegisterRecorder();
+        HWND main = TopLevel(0, 0, 400, 400);
+        HWND child = Child(main, 5, 100, 100, 50, 50);
+        Pump();
+        SetFocus(main);
+        if (c.before) c.before(main, child);
+        Clock().Advance(5);
+        EnableWindow(main, FALSE);
+        Clock().Advance(5);
+        c.whileDisabled(main, child);
+        Clock().Advance(5);
+        EnableWindow(main, TRUE);
+        s_log.clear();
+        Pump();
+        for (const auto& r : s_log) {
+            const bool input = (r.message >= WM_KEYFIRST && r.message <= WM_KEYLAST) ||
+                               (r.message >= WM_MOUSEFIRST && r.message <= WM_MOUSELAST);
+            EXPECT_FALSE(input) << "message " << r.message << " reached " << (r.window == main ? "main" : "child");
+        }
+        EXPECT_EQ(GetCapture(), nullptr);
+        // What comes after the enabling is input as ever.
+        Clock().Advance(1);
+        Screen().Click(10, 10);
+        Pump();
+        EXPECT_EQ(CountSent(main, WM_LBUTTONDOWN), 1);
+    }
 }
 
 TEST_F(Input, FirstShowActivatesTheApplicationAndFocusChangesAreReported) {
