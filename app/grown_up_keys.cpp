@@ -24,11 +24,12 @@ void StepPage(HWND window, bool back) {
 }  // namespace
 
 bool OnGrownUpKeyDown(HWND window, WPARAM key) {
-    if (ScreenState != Coloring || endingScreenUp) return false;
+    // The lock decides on which screen a hold may start.
     if (key == 'Q' && QuitNeedsHolding()) {
         OnQuitKey(window, true);
         return true;
     }
+    if (ScreenState != Coloring || endingScreenUp) return false;
     if (!Down(VK_CONTROL)) return false;
     if (key == 'Z') StepPage(window, !Down(VK_SHIFT));
     else if (key == 'Y') StepPage(window, false);

@@ -3,6 +3,7 @@
 #include "app/grown_up_lock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/grown_up_settings.h"
 #include "app/shell_state.h"
@@ -14,20 +15,25 @@ namespace {
 
 constexpr UINT_PTR kQuitHoldTimer = 0x5148;  // "QH"
 constexpr UINT kFrameMs = 40;
-// The gauge along the foot of the button.
-constexpr int kGaugeInset = 8;
+// The gauge is a small pill of its own under the label, right of the door,
+// so the picture stays whole and the ends follow the button's round ends.
+constexpr int kGaugeLeft = 50;
+constexpr int kGaugeRightInset = 16;
+constexpr int kGaugeTop = 34;
 constexpr int kGaugeHeight = 8;
-constexpr int kGaugeBottomGap = 4;
 constexpr COLORREF kGaugeInk = RGB(0x33, 0x26, 0x4D);
 constexpr COLORREF kGaugeFull = RGB(0xFF, 0xD2, 0x3F);
 constexpr COLORREF kGaugeEmpty = RGB(0xFF, 0xFF, 0xFF);
 
-enum class Holder { Nobody, Key, Button };
-
+// Q and the button may each hold; the hold lasts while either does, so
+// neither cancels the other.
 struct Hold {
-    Holder holder = Holder::Nobody;
+    bool key = false;
+    bool button = false;
     DWORD startMs = 0;
     bool permitted = false;
+
+    bool Running() const { return key || button; }
 };
 Hold hold;
 
@@ -36,18 +42,29 @@ HWND QuitButton() {
     return row && IsWindow(row->window) ? row->window : nullptr;
 }
 
+// How far a pixel centre lies outside a pill of radius r around the segment
+// from (left + r, mid) to (right - r, mid); negative inside.
+double OutsidePill(int x, int y, int left, int right, double mid, double r) {
+    const double cx = std::clamp(x + 0.5, left + r, right - r);
+    return std::hypot(x + 0.5 - cx, y + 0.5 - mid) - r;
+}
+
 void DrawGauge(HWND button, double share) {
     if (!button) return;
     RECT r;
     GetClientRect(button, &r);
-    const int left = kGaugeInset, right = r.right - kGaugeInset;
-    const int bottom = r.bottom - kGaugeBottomGap, top = bottom - kGaugeHeight;
-    const int filled = left + 1 + static_cast<int>(share * (right - left - 2));
+    const int left = kGaugeLeft, right = r.right - kGaugeRightInset;
+    const int top = kGaugeTop, bottom = top + kGaugeHeight;
+    const double radius = kGaugeHeight / 2.0;
+    const double mid = top + radius;
+    // The inside runs one pixel in from the ink at either end.
+    const int filled = left + 1 + static_cast<int>(share * (right - left - 2) + 0.5);
     HDC dc = GetDC(button);
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const bool edge = y == top || y == bottom - 1 || x == left || x == right - 1;
-            SetPixel(dc, x, y, edge ? kGaugeInk : x < filled ? kGaugeFull : kGaugeEmpty);
+            const double outside = OutsidePill(x, y, left, right, mid, radius);
+            if (outside > 0) continue;
+            SetPixel(dc, x, y, outside > -1 ? kGaugeInk : x < filled ? kGaugeFull : kGaugeEmpty);
         }
     }
     ReleaseDC(button, dc);
@@ -58,9 +75,7 @@ double Share() {
     return std::min(1.0, static_cast<double>(held) / kQuitHoldMs);
 }
 
-void Begin(HWND window, Holder holder) {
-    if (hold.holder != Holder::Nobody) return;
-    hold.holder = holder;
+void Begin(HWND window) {
     hold.startMs = timeGetTime();
     SetTimer(window, kQuitHoldTimer, kFrameMs, nullptr);
     DrawGauge(QuitButton(), 0.0);
@@ -69,12 +84,12 @@ void Begin(HWND window, Holder holder) {
 // With letGo the button is released and drawn with its own picture again;
 // without, it has already let go and redrawn itself.
 void Stop(HWND window, bool letGo) {
-    const Holder holder = hold.holder;
-    hold.holder = Holder::Nobody;
+    const bool buttonHeld = hold.button;
+    hold.key = hold.button = false;
     KillTimer(window, kQuitHoldTimer);
     HWND button = QuitButton();
     if (!letGo || !button) return;
-    if (holder == Holder::Button && GetCapture() == button) ReleaseCapture();
+    if (buttonHeld && GetCapture() == button) ReleaseCapture();
     SendMessageA(button, BM_SETSTATE, FALSE, 0);
     InvalidateRect(button, nullptr, FALSE);
 }
@@ -86,7 +101,7 @@ void StartLock(HWND window) {
 }
 
 void EndLock(HWND window) {
-    if (hold.holder != Holder::Nobody) Stop(window, true);
+    if (hold.Running()) Stop(window, true);
     if (CurrentSettings().lock) GrabKeyboard(window, FALSE);
 }
 
@@ -95,34 +110,51 @@ bool QuitNeedsHolding() { return CurrentSettings().lock; }
 void OnQuitKey(HWND window, bool down) {
     if (!QuitNeedsHolding() || ScreenState != Coloring || endingScreenUp) return;
     if (down) {
-        if (hold.holder != Holder::Nobody) return;  // the key repeating
+        if (hold.key) return;  // the key repeating
+        hold.key = true;
+        if (hold.button) return;
         if (HWND button = QuitButton()) SendMessageA(button, BM_SETSTATE, TRUE, 0);
-        Begin(window, Holder::Key);
-    } else if (hold.holder == Holder::Key) {
-        Stop(window, true);
+        Begin(window);
+    } else if (hold.key) {
+        hold.key = false;
+        if (!hold.button) Stop(window, true);
     }
 }
 
 void OnQuitButtonDrawn(HWND window, const DRAWITEMSTRUCT* item) {
     if (!QuitNeedsHolding() || !item || static_cast<int>(item->CtlID) != ID_QUIT) return;
     const bool pressed = (item->itemState & ODS_SELECTED) != 0;
-    if (pressed && hold.holder == Holder::Nobody && GetCapture() == item->hwndItem) Begin(window, Holder::Button);
-    else if (!pressed && hold.holder == Holder::Button) Stop(window, false);
-    else if (pressed && hold.holder != Holder::Nobody) DrawGauge(item->hwndItem, Share());
+    if (pressed && !hold.button && GetCapture() == item->hwndItem) {
+        hold.button = true;
+        if (hold.key) DrawGauge(item->hwndItem, Share());
+        else Begin(window);
+    } else if (!pressed && hold.button) {
+        hold.button = false;
+        // Q still held: the next frame shows the button pressed again.
+        if (!hold.key) Stop(window, false);
+    } else if (pressed && hold.Running()) {
+        DrawGauge(item->hwndItem, Share());
+    }
+    // A press gives the button the keys; they stay with the window, so that
+    // Q is seen wherever the pointer rests.
+    if (GetFocus() == item->hwndItem) SetFocus(window);
 }
 
 void CancelQuitHold(HWND window) {
-    if (hold.holder != Holder::Nobody) Stop(window, true);
+    if (hold.Running()) Stop(window, true);
 }
 
 bool OnQuitHoldTimer(HWND window, UINT_PTR id) {
     if (id != kQuitHoldTimer) return false;
-    if (hold.holder == Holder::Nobody) {
+    if (!hold.Running()) {
         KillTimer(window, kQuitHoldTimer);
         return true;
     }
+    HWND button = QuitButton();
+    if (hold.key && button && !(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED))
+        SendMessageA(button, BM_SETSTATE, TRUE, 0);
     const double share = Share();
-    DrawGauge(QuitButton(), share);
+    DrawGauge(button, share);
     if (share < 1.0) return true;
     Stop(window, true);
     hold.permitted = true;
