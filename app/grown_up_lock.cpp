@@ -17,7 +17,7 @@ constexpr UINT_PTR kQuitHoldTimer = 0x5148;  // "QH"
 constexpr UINT kFrameMs = 40;
 // The gauge is a small pill of its own under the label, right of the door,
 // so the picture stays whole and the ends follow the button's round ends.
-constexpr int kGaugeLeft = 50;
+constexpr int kGaugeLeft = 52;
 constexpr int kGaugeRightInset = 16;
 constexpr int kGaugeTop = 34;
 constexpr int kGaugeHeight = 8;

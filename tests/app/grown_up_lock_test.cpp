@@ -13,11 +13,11 @@ namespace {
 using platform::InputEvent;
 
 // The Quit button's place on the screen, and its gauge: the middle row of a
-// pill under the label, right of the door, whose right edge is at x 46 of the button.
+// pill under the label, right of the door, whose right edge lies by x 48 of the button.
 constexpr int kQuitX = 13, kQuitY = 20, kQuitWidth = 130;
 constexpr POINT kOnQuit{kQuitX + 64, kQuitY + 20};
 constexpr int kGaugeRow = kQuitY + 38;
-constexpr int kDoorRight = kQuitX + 46;
+constexpr int kDoorRight = kQuitX + 48;
 constexpr uint32_t kGaugeFull = 0xFFD23F;
 constexpr uint32_t kGaugeEmpty = 0xFFFFFF;
 constexpr uint32_t kGaugeInk = 0x33264D;
@@ -86,7 +86,7 @@ TEST_F(Lock, OnHoldingQForTwoSecondsFillsTheButtonAndQuits) {
     Screen().TypeCharacter('q');
     Idle();
     Hold(1000);
-    EXPECT_EQ(ScreenAt(kQuitX + 60, kGaugeRow), kGaugeFull) << "half way: the left of the gauge is full";
+    EXPECT_EQ(ScreenAt(kQuitX + 62, kGaugeRow), kGaugeFull) << "half way: the left of the gauge is full";
     EXPECT_NE(ScreenAt(kQuitX + 110, kGaugeRow), kGaugeFull) << "and its right is not yet";
     EXPECT_TRUE(SendMessageA(FindMainButton(ID_QUIT)->window, BM_GETSTATE, 0, 0) & BST_PUSHED);
     KeyEvent(InputEvent::Type::KeyDown, 'Q');  // the key repeating changes nothing
@@ -102,7 +102,7 @@ TEST_F(Lock, OnLettingGoEarlyOrLeavingTheFrontStartsTheHoldAgain) {
     Hold(1500);
     KeyEvent(InputEvent::Type::KeyUp, 'Q');
     Idle();
-    EXPECT_NE(ScreenAt(kQuitX + 60, kGaugeRow), kGaugeFull) << "the button shows its own picture again";
+    EXPECT_NE(ScreenAt(kQuitX + 62, kGaugeRow), kGaugeFull) << "the button shows its own picture again";
     KeyEvent(InputEvent::Type::KeyDown, 'Q');
     Idle();
     Hold(1500);
@@ -122,7 +122,7 @@ TEST_F(Lock, OnHoldingTheQuitButtonForTwoSecondsQuits) {
     Mouse(InputEvent::Type::ButtonDown);
     Idle();
     Hold(1000);
-    EXPECT_EQ(ScreenAt(kQuitX + 60, kGaugeRow), kGaugeFull);
+    EXPECT_EQ(ScreenAt(kQuitX + 62, kGaugeRow), kGaugeFull);
     // Sliding off the button lets go; back on, the hold starts over.
     Screen().MoveMouse(500, 400);
     Idle();
