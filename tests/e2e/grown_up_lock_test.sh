@@ -73,10 +73,10 @@ fi
 # Q held down until the ending screen shows: how long the hold must last is the headless tests' to check.
 frame=$(colour_at "$(screenshot before-hold)" 5 5)
 xdotool keydown q
-# On its way the gauge along the foot of the Quit button is filled on its left.
-if ! wait_for_colours holding "srgb(255,210,63)" 33,62; then
+# On its way the gauge under the Quit button's label is filled on its left.
+if ! wait_for_colours holding "srgb(255,210,63)" 70,58; then
   xdotool keyup q
-  fail "the Quit button does not fill up while Q is held (saw $(colour_at "$E2E_OUT/holding.png" 33 62))"
+  fail "the Quit button does not fill up while Q is held (saw $(colour_at "$E2E_OUT/holding.png" 70 58))"
 fi
 ending=""
 deadline=$((SECONDS + E2E_SETTLE_SECONDS))
