@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "diag/printable_text.h"
 #include "platform/audio/stream_volume.h"
 #include "platform/kernel/kernel.h"
 
@@ -92,7 +93,11 @@ bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::s
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        why = error == ERROR_ACCESS_DENIED ? "cannot be read (permission denied)" : "cannot be opened";
+        if (error == ERROR_ACCESS_DENIED && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
+            (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            why = "is a folder, not a settings file";
+        else
+            why = error == ERROR_ACCESS_DENIED ? "cannot be read (permission denied)" : "cannot be opened";
         return false;
     }
     text.assign(kLargestFile + 1, '\0');
@@ -163,6 +168,9 @@ bool Apply(GrownUpSettings& settings, const std::string& key, std::string_view v
     return true;
 }
 
+// Text of the file in a complaint: it may hold anything, terminal escapes too.
+std::string Quoted(std::string_view text) { return "\"" + PrintableText(text, 60) + "\""; }
+
 // Each locked key and the file that locked it.
 using LockedKeys = std::map<std::string, std::string>;
 
@@ -179,12 +187,12 @@ public:
         if (line.empty()) return;
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            Complain(number, "\"" + std::string(line) + "\" is not a setting (key = value); ignored");
+            Complain(number, Quoted(line) + " is not a setting (key = value); ignored");
             return;
         }
         const std::string key(Trimmed(line.substr(0, equals)));
         const std::string_view value = Trimmed(line.substr(equals + 1));
-        const std::string quoted = "\"" + std::string(value) + "\"";
+        const std::string quoted = Quoted(value);
         if (key == "locked") {
             Lock(number, value);
             return;
@@ -197,7 +205,7 @@ public:
         bool taken = true;
         const char* wanted = "";
         if (!Apply(m_settings, key, value, taken, wanted)) {
-            Complain(number, "unknown setting \"" + key + "\" = " + quoted + "; ignored");
+            Complain(number, "unknown setting " + Quoted(key) + " = " + quoted + "; ignored");
             return;
         }
         if (!taken) Complain(number, key + " = " + quoted + " is not " + wanted + "; ignored");
@@ -206,7 +214,7 @@ public:
     // `locked = KEY, KEY, ...`: those keys keep the value they have by the
     // end of this file, whatever later files say.
     void Lock(int number, std::string_view list) {
-        const std::string quoted = "locked = \"" + std::string(list) + "\"";
+        const std::string quoted = "locked = " + Quoted(list);
         if (!m_machineWide) {
             Complain(number, quoted + " counts only in a settings file for the whole machine; ignored");
             return;
@@ -220,7 +228,7 @@ public:
             bool taken = true;
             const char* wanted = "";
             if (!Apply(scratch, key, "", taken, wanted)) {
-                Complain(number, quoted + ": unknown setting \"" + key + "\" not locked");
+                Complain(number, quoted + ": unknown setting " + Quoted(key) + " not locked");
                 continue;
             }
             m_lockedBy.emplace(key, m_path);

@@ -7,6 +7,8 @@
 #include "app/single_instance.h"
 #include "app/winmain.h"
 #include "audio/music_player.h"
+#include "import/page_slot.h"
+#include "page/page_counter.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     char mutexName[64];
@@ -15,6 +17,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     // could not run at all says so to whoever started it.
     constexpr int kCouldNotStart = 1;
     if (!singleInstanceGuard.Acquire(mutexName)) return singleInstanceGuard.Refused() ? kCouldNotStart : 0;
+    // An import killed halfway leaves its staged files beside the page for good otherwise.
+    for (const char* page : pageFileNames) ClearReplaceLeftovers(page);
     RegisterMainWindowClass(instance);
     HWND window = CreateMainWindow(instance, show);
     if (!window) return kCouldNotStart;

@@ -12,12 +12,25 @@
 #include "page/page_titles.h"
 #include "page/palette.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/own_files.h"
 #include "platform/kernel/shown_file.h"
 
 namespace {
 
 // A page file is about half a megabyte; anything far larger is not one.
 constexpr DWORD kLargestPageFile = 4 * 1024 * 1024;
+
+// Names apart from the program's own unfinished saves, which it clears
+// away when it starts.
+std::string StagedPagePath(const char* pagePath) { return std::string(pagePath) + ".new"; }
+std::string StagedTitlePath(const char* pagePath) { return OwnTitlePath(pagePath) + ".new"; }
+std::string UnfinishedBackupPath(const char* pagePath) { return std::string(pagePath) + ".bak.tmp"; }
+
+// What a replacer killed halfway left; called with the page's lock held.
+void DropLeftovers(const char* pagePath) {
+    for (const std::string& path : {StagedPagePath(pagePath), StagedTitlePath(pagePath), UnfinishedBackupPath(pagePath)})
+        platform::DeleteOwnPlainFile(path);
+}
 
 bool WriteAll(HANDLE file, const void* bytes, DWORD size) {
     DWORD written = 0;
@@ -60,7 +73,7 @@ std::vector<uint8_t> TitleBytes(const std::string& title) {
 // move never replaces a file, so a number another command took meanwhile
 // is passed over, not written over.
 bool KeepBackup(const char* pagePath, const std::vector<uint8_t>& old, std::string& kept, std::string& why) {
-    const std::string unfinished = std::string(pagePath) + ".bak.tmp";
+    const std::string unfinished = UnfinishedBackupPath(pagePath);
     if (!WriteNewFile(unfinished, old, why)) return false;
     bool moved = false;
     for (int tries = 0; tries < 100 && !moved; ++tries) {
@@ -146,14 +159,13 @@ SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& byt
         result.problem = taken == Outcome::Shown ? SlotProblem::Shown : SlotProblem::Busy;
         return result;
     }
+    DropLeftovers(pagePath);
     if (!MayReplace(pagePath)) {
         result.problem = SlotProblem::ReadOnly;
         return result;
     }
     result.problem = SlotProblem::NotWritten;
-    // Named apart from the program's own unfinished saves, which it clears
-    // away when it starts.
-    const std::string staged = std::string(pagePath) + ".new";
+    const std::string staged = StagedPagePath(pagePath);
     DWORD openError = ERROR_SUCCESS;
     if (!WriteNewFile(staged, bytes, result.why, &openError)) {
         if (openError == ERROR_PATH_NOT_FOUND) result.problem = SlotProblem::NoFolder;
@@ -161,7 +173,7 @@ SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& byt
     }
 
     const std::string titlePath = OwnTitlePath(pagePath);
-    const std::string stagedTitle = titlePath + ".new";
+    const std::string stagedTitle = StagedTitlePath(pagePath);
     if (!title.empty() && !WriteNewFile(stagedTitle, TitleBytes(title), result.why)) {
         DeleteFileA(staged.c_str());
         return result;
@@ -192,4 +204,9 @@ SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& byt
     DropOldBackups(pagePath);
     result.problem = SlotProblem::None;
     return result;
+}
+
+void ClearReplaceLeftovers(const char* pagePath) {
+    platform::ReplaceLock lock;
+    if (lock.Take(pagePath, 0) == platform::ReplaceLock::Outcome::Taken) DropLeftovers(pagePath);
 }

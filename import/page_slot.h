@@ -36,3 +36,7 @@ struct SlotResult {
 // `title` is the new page's own title, or empty for its slot's. On any problem the page file and its title
 // are as they were.
 SlotResult ReplacePageFile(const char* pagePath, const std::vector<uint8_t>& bytes, const std::string& title);
+
+// Clears what an import or restore of the page that was killed halfway left
+// beside it, unless one is under way now. Only the program's own files go.
+void ClearReplaceLeftovers(const char* pagePath);

@@ -1,5 +1,5 @@
 // Files: CreateFileA and the calls on its handles, CreateFreshFileA, DeleteFileA,
-// MoveFileExA and CreateDirectoryA.
+// GetFileAttributesA, MoveFileExA, CreateDirectoryA and DeleteOwnPlainFile.
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include "platform/kernel/handle_registry.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/native_path.h"
+#include "platform/kernel/own_files.h"
 
 struct KernelObject {
     int fd = -1;
@@ -273,6 +274,27 @@ BOOL DeleteFileA(LPCSTR path) {
         return FALSE;
     }
     return TRUE;
+}
+
+DWORD GetFileAttributesA(LPCSTR path) {
+    struct stat info {};
+    if (path == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    const std::string native = platform::NativePath(path);
+    if (stat(native.c_str(), &info) != 0) {
+        platform::SetLastErrorFromErrno(errno, native.c_str());
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    return S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+}
+
+bool platform::DeleteOwnPlainFile(const std::string& path) {
+    const std::string native = NativePath(path.c_str());
+    struct stat info {};
+    if (lstat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) return false;
+    return unlink(native.c_str()) == 0;
 }
 
 BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {

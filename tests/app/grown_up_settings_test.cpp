@@ -6,12 +6,15 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/grown_up_settings.h"
+#include "diag/printable_text.h"
 #include "platform/audio/stream_volume.h"
 #include "tests/support/scratch_folder.h"
 
@@ -176,6 +179,37 @@ TEST_F(SettingsFiles, FilesThatCannotServeAreSkippedWithOneLineAtMost) {
         EXPECT_EQ(m_complaints.size(), c.complaints);
         for (const std::string& line : m_complaints) EXPECT_EQ(line.rfind(c.path, 0), 0u) << line;
     }
+}
+
+TEST_F(SettingsFiles, WhateverTheFileHoldsEachComplaintIsOnePrintableLine) {
+    std::mt19937 random(17);
+    std::string noise;
+    while (noise.size() < 4000)
+        if (const char c = static_cast<char>(random() % 255 + 1); c != '#') noise += c;
+    const std::vector<std::string> texts = {
+        noise,
+        "music_volume = \x1b]0;owned\x07\x1b[2J\n",
+        "lock = \xC2\x9B" "31m on\n",
+        "\xFF\xFE = \xC3\x28\n",
+        "language = " + std::string(5000, 'x') + "\r\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(PrintableText(text, 40));
+        Read({Write("odd.conf", text)});
+        EXPECT_FALSE(m_complaints.empty());
+        for (const std::string& line : m_complaints) {
+            EXPECT_EQ(PrintableText(line, SIZE_MAX), line) << "nothing a terminal would act on";
+            EXPECT_LT(line.size(), 400u);
+        }
+    }
+    Read({Write("accents.conf", "langue = fran\xC3\xA7" "ais\n")});
+    ASSERT_EQ(m_complaints.size(), 1u);
+    EXPECT_NE(m_complaints[0].find("\"langue\" = \"fran\xC3\xA7" "ais\""), std::string::npos) << "UTF-8 stays as it is";
+
+    mkdir((m_folder.Path() + "/folder.conf").c_str(), 0700);
+    Read({m_folder.Path() + "/folder.conf"});
+    ASSERT_EQ(m_complaints.size(), 1u);
+    EXPECT_NE(m_complaints[0].find("is a folder, not a settings file"), std::string::npos) << m_complaints[0];
 }
 
 TEST_F(SettingsFiles, MachineFilesComeFirstThenTheUsersUnderXdgConfigHomeOrHome) {

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/single_instance.h"
+#include "page/page_counter.h"
+#include "platform/kernel/native_path.h"
 #include "platform/kernel/notices_testing.h"
 #include "tests/app/running_program.h"
 #include "tests/support/as_user.h"
@@ -26,6 +29,18 @@ TEST_F(StartUp, CloseFromOutsideEndsWithCodeZeroAndGivesTheDisplayBack) {
     EXPECT_EQ(Finish(), 0);
     EXPECT_FALSE(Screen().IsFullScreen());
     EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(StartUp, WhatAKilledImportLeftIsClearedAtTheStart) {
+    std::filesystem::create_directory("SaveTW17");
+    const std::string page = platform::NativePath(pageFileNames[4]);
+    for (const char* left : {".new", ".bak.tmp"}) std::ofstream(page + left) << "half written";
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(page + ".new"));
+    EXPECT_FALSE(std::filesystem::exists(page + ".bak.tmp"));
+    Screen().Inject(platform::InputEvent{platform::InputEvent::Type::CloseRequested});
+    PassEndingScreen();
+    EXPECT_EQ(Finish(), 0);
 }
 
 TEST_F(StartUp, RefusedFullScreenStillGivesTheWindowAtTheTopLeft) {
