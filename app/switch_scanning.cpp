@@ -66,10 +66,12 @@ std::vector<HWND> ColourButtons() {
     return buttons;
 }
 
-// Up, Down, Clear, Print, Info and, without the lock, Quit last.
+// Up, Down, Clear and, without the lock, Quit last. Print and Info open
+// boxes that wait for Enter, Escape or a click on their own buttons, which a
+// switch cannot give: the scan leaves them out rather than strand a child there.
 std::vector<const ButtonRow*> CommandRows() {
     std::vector<const ButtonRow*> rows;
-    for (int id : {ID_PREV_PAGE, ID_NEXT_PAGE, ID_CLEAR, ID_PRINT, ID_INFO, ID_QUIT}) {
+    for (int id : {ID_PREV_PAGE, ID_NEXT_PAGE, ID_CLEAR, ID_QUIT}) {
         if (id == ID_QUIT && CurrentSettings().lock) continue;
         if (const ButtonRow* row = FindMainButton(id)) rows.push_back(row);
     }

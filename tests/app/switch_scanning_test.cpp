@@ -165,7 +165,7 @@ TEST_F(SwitchScanning, QuitOnlyWhenChosenTwice) {
         SCOPED_TRACE(round == 0 ? "asked, then taken back by stepping on" : "asked again, then chosen again");
         Press(VK_RETURN);
         EXPECT_TRUE(Ringed(*FindMainButton(ID_PREV_PAGE)));
-        for (int i = 0; i < 5; ++i) Press(VK_SPACE);
+        for (int i = 0; i < 3; ++i) Press(VK_SPACE);
         ASSERT_TRUE(Ringed(quit));
         Press(VK_RETURN);
         EXPECT_TRUE(StillColouring()) << "the first choice of Quit only asks";
@@ -181,18 +181,18 @@ TEST_F(SwitchScanning, QuitOnlyWhenChosenTwice) {
     EXPECT_EQ(Finish(), 0);
 }
 
-TEST_F(SwitchScanning, WithTheLockQuitIsNeverAChoice) {
+TEST_F(SwitchScanning, WithTheLockQuitIsNeverAChoiceNorAreTheBoxesNoSwitchCanClose) {
     StartScanning(1, true);
     Wait(1500);
     Wait(1500);
     ASSERT_TRUE(OnCommandsGroup());
-    EXPECT_FALSE(Ringed(*FindMainButton(ID_QUIT)));
+    for (int id : {ID_QUIT, ID_PRINT, ID_INFO}) EXPECT_FALSE(Ringed(*FindMainButton(id))) << id;
     Press(VK_SPACE);
-    for (int i = 0; i < 4; ++i) Wait(1500);
-    EXPECT_TRUE(Ringed(*FindMainButton(ID_INFO)));
-    Wait(1500);
-    EXPECT_FALSE(Ringed(*FindMainButton(ID_QUIT)));
-    EXPECT_TRUE(OnCommandsGroup()) << "after Info, back to the groups: Quit is left out";
+    for (int id : {ID_PREV_PAGE, ID_NEXT_PAGE, ID_CLEAR}) {
+        EXPECT_TRUE(Ringed(*FindMainButton(id))) << id;
+        Wait(1500);
+    }
+    EXPECT_TRUE(OnCommandsGroup()) << "after Clear, back to the groups: Quit is left out";
 }
 
 TEST_F(SwitchScanning, TheLeftButtonAnywhereAndAGamepadsAAreSwitches) {
