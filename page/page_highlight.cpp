@@ -123,6 +123,8 @@ void PageHighlight::Redraw(HWND window, const std::vector<RingPixel>& before) {
 }
 
 const BYTE* PageHighlight::PixelsToDraw(const LoadPages& page) {
+    // Without a highlight the page is drawn as it always was, and no regions are looked for.
+    if (m_target == Target::None) return page.m_lpDib.get();
     Sync(page);
     if (m_ring.empty()) return page.m_lpDib.get();
     const size_t size = static_cast<size_t>(m_map.Width()) * m_map.Height();
