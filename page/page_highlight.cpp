@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "page/changed_tiles.h"
 #include "page/load_pages.h"
 
 namespace {
@@ -33,6 +32,7 @@ void PageHighlight::Sync(const LoadPages& page) {
     m_map.Build(page.m_lpDib.get(), page.m_bmp.bmiHeader.biWidth, page.m_bmp.bmiHeader.biHeight);
     m_region = m_map.Largest();
     m_moves.Build(m_map, m_region);
+    FindRingSpots();
     // The page's own lightest, darkest and most orange colours, whatever its
     // table holds.
     const RGBQUAD* table = page.m_bmp.bmiColors;
@@ -46,31 +46,55 @@ void PageHighlight::Sync(const LoadPages& page) {
     MakeRing(page);
 }
 
+void PageHighlight::FindRingSpots() {
+    // Each region's pixels near enough to its edge to be ring, found in one
+    // look at the page, so that a move costs only the two rings.
+    const int32_t w = m_map.Width(), h = m_map.Height();
+    m_firstSpot.assign(static_cast<size_t>(m_map.Count()) + 1, 0);
+    m_spots.clear();
+    auto near = [&](int32_t x, int32_t y) {
+        const int32_t depth = m_map.DepthAt(x, y);
+        return depth > 0 && depth <= kRingDepth;
+    };
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (near(x, y)) ++m_firstSpot[static_cast<size_t>(m_map.RegionAt(x, y)) + 1];
+    for (size_t i = 1; i < m_firstSpot.size(); ++i) m_firstSpot[i] += m_firstSpot[i - 1];
+    m_spots.resize(m_firstSpot.back());
+    std::vector<uint32_t> next(m_firstSpot.begin(), m_firstSpot.end() - 1);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (near(x, y)) m_spots[next[static_cast<size_t>(m_map.RegionAt(x, y))]++] = SpotAt(x, y, m_map.DepthAt(x, y));
+}
+
+PageHighlight::RingPixel PageHighlight::SpotAt(int32_t x, int32_t y, int32_t depth) const {
+    const int32_t w = m_map.Width(), h = m_map.Height();
+    const int32_t columns = (w + kBlock - 1) / kBlock;
+    return RingPixel{static_cast<uint32_t>((h - 1 - y) * w + x), static_cast<uint16_t>((y / kBlock) * columns + x / kBlock),
+                     static_cast<BYTE>(depth)};
+}
+
 void PageHighlight::MakeRing(const LoadPages& page) {
     m_ring.clear();
-    const int32_t w = m_map.Width(), h = m_map.Height();
-    auto add = [&](int32_t x, int32_t y, int32_t depth) {
-        const BYTE index = depth <= kLightBand                              ? m_light
-                           : depth <= kLightBand + kAccentBand               ? m_accent
-                           : depth <= kLightBand + kAccentBand + kColourBand ? static_cast<BYTE>(m_colour)
-                                                                             : m_dark;
-        m_ring.push_back(RingPixel{static_cast<uint32_t>((h - 1 - y) * w + x), index});
-    };
     if (!page.m_lpDib) return;
+    const int32_t w = m_map.Width(), h = m_map.Height();
     if (m_target == Target::Region && m_region >= 0 && m_region < m_map.Count()) {
-        const RECT& b = m_map.Region(m_region).bounds;
-        for (int32_t y = b.top; y < b.bottom; ++y)
-            for (int32_t x = b.left; x < b.right; ++x) {
-                if (m_map.RegionAt(x, y) != m_region) continue;
-                const int32_t depth = m_map.DepthAt(x, y);
-                if (depth <= kRingDepth) add(x, y, depth);
-            }
+        m_ring.assign(m_spots.begin() + m_firstSpot[static_cast<size_t>(m_region)],
+                      m_spots.begin() + m_firstSpot[static_cast<size_t>(m_region) + 1]);
     } else if (m_target == Target::Edge) {
-        for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w; ++x) {
-                const int32_t depth = 1 + std::min({x, y, w - 1 - x, h - 1 - y});
-                if (depth <= kRingDepth) add(x, y, depth);
-            }
+        for (int32_t y = 0; y < h; ++y) {
+            const bool band = y < kRingDepth || y >= h - kRingDepth;
+            for (int32_t x = 0; x < w; x = band || x + 1 < kRingDepth || x >= w - kRingDepth ? x + 1 : w - kRingDepth)
+                m_ring.push_back(SpotAt(x, y, 1 + std::min({x, y, w - 1 - x, h - 1 - y})));
+        }
+    }
+    // The depth each pixel was found at becomes its band's colour.
+    for (RingPixel& p : m_ring) {
+        const int32_t depth = p.index;
+        p.index = depth <= kLightBand                              ? m_light
+                  : depth <= kLightBand + kAccentBand               ? m_accent
+                  : depth <= kLightBand + kAccentBand + kColourBand ? static_cast<BYTE>(m_colour)
+                                                                    : m_dark;
     }
 }
 
@@ -114,12 +138,24 @@ void PageHighlight::SetColour(HWND window, int32_t colour) {
 void PageHighlight::Redraw(HWND window, const std::vector<RingPixel>& before) {
     LoadPages& page = GetLoadPages();
     if (!page.m_lpDib || (before.empty() && m_ring.empty())) return;
+    // The rings' pixels in blocks, the blocks of a row joined: a few dozen
+    // rectangles, where the fill's fine tiles would make the screen track
+    // thousands along a long outline.
     const int32_t w = m_map.Width(), h = m_map.Height();
-    ChangedTiles changed(w, h);
+    const int32_t columns = (w + kBlock - 1) / kBlock, rows = (h + kBlock - 1) / kBlock;
+    std::vector<bool> marked(static_cast<size_t>(columns) * rows, false);
     for (const std::vector<RingPixel>* ring : {&before, static_cast<const std::vector<RingPixel>*>(&m_ring)})
-        for (const RingPixel& p : *ring)
-            changed.Mark(static_cast<int32_t>(p.offset % w), h - 1 - static_cast<int32_t>(p.offset / w));
-    page.RedrawPicDibParts(window, changed.Take());
+        for (const RingPixel& p : *ring) marked[p.block] = true;
+    std::vector<RECT> parts;
+    for (int32_t row = 0; row < rows; ++row)
+        for (int32_t column = 0; column < columns; ++column) {
+            if (!marked[static_cast<size_t>(row) * columns + column]) continue;
+            const int32_t first = column;
+            while (column + 1 < columns && marked[static_cast<size_t>(row) * columns + column + 1]) ++column;
+            parts.push_back(RECT{first * kBlock, row * kBlock, std::min(w, (column + 1) * kBlock),
+                                 std::min(h, (row + 1) * kBlock)});
+        }
+    page.RedrawPicDibParts(window, parts);
 }
 
 const BYTE* PageHighlight::PixelsToDraw(const LoadPages& page) {

@@ -25,6 +25,8 @@ public:
     static constexpr int32_t kRingDepth = kLightBand + kAccentBand + kColourBand + kDarkBand;
     // The orange of the selected tab and swatch.
     static constexpr RGBQUAD kAccent{28, 159, 255, 0};
+    // A move redraws the blocks of this many pixels square that the rings touch.
+    static constexpr int32_t kBlock = 32;
 
     enum class Target { None, Region, Edge };
 
@@ -53,9 +55,12 @@ public:
 private:
     struct RingPixel {
         uint32_t offset;  // into the page buffer, bottom row first
-        BYTE index;
+        uint16_t block;   // of kBlock pixels square, row by row from the top
+        BYTE index;       // the colour; while the ring is found, the depth
     };
     void Sync(const LoadPages& page);
+    void FindRingSpots();
+    RingPixel SpotAt(int32_t x, int32_t y, int32_t depth) const;
     void MakeRing(const LoadPages& page);
     void Redraw(HWND window, const std::vector<RingPixel>& before);
 
@@ -65,6 +70,8 @@ private:
     uint64_t m_pageLoad = 0;  // which load of the page the regions were made for
     RegionMap m_map;
     RegionMoves m_moves;
+    std::vector<RingPixel> m_spots;       // every region's ring pixels at their depths, region by region
+    std::vector<uint32_t> m_firstSpot;    // where each region's begin in m_spots; one more at the end
     std::vector<RingPixel> m_ring;
     std::vector<BYTE> m_shown;
     BYTE m_light = 0;

@@ -51,10 +51,10 @@ TEST_F(KeyboardColouring, ArrowsMoveTheRingAndRedrawOnlyItsArea) {
     const int presents = Screen().PresentCount();
     Key(VK_DOWN);
     EXPECT_TRUE(HighlightOn(kBottomRight));
-    // From one right-hand region to the other: one present, within their two rings.
+    // From one right-hand region to the other: one present, within the blocks their two rings touch.
     EXPECT_EQ(Screen().PresentCount(), presents + 1);
     const RECT shown = Screen().LastPresented();
-    EXPECT_GE(shown.left, kPageOrigin + kUpright + kLine);
+    EXPECT_GE(shown.left, kPageOrigin + (kUpright + kLine) / PageHighlight::kBlock * PageHighlight::kBlock);
     EXPECT_LE(shown.right, kPageOrigin + kPageWidth);
     EXPECT_GE(shown.top, kPageOrigin);
     EXPECT_LE(shown.bottom, kPageOrigin + kPageHeight);
