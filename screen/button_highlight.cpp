@@ -30,6 +30,7 @@ void FillColour(HDC dc, const RECT& r, const PaletteColour& colour) {
     info.header.biPlanes = 1;
     info.header.biBitCount = 8;
     info.header.biCompression = BI_RGB;
+    info.header.biClrUsed = 1;
     info.colours[0] = RGBQUAD{colour.blue, colour.green, colour.red, 0};
     const BYTE pixel[4] = {0, 0, 0, 0};
     StretchDIBits(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, 1, 1, pixel,
