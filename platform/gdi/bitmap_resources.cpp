@@ -51,11 +51,36 @@ HBITMAP LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, U
     }
     HRSRC resource = FindResourceA(instance, name, RT_BITMAP);
     if (!resource) return nullptr;
+    const DWORD length = SizeofResource(instance, resource);
+    // A bitmap kept as runs makes its pixels from them when it is first drawn,
+    // and again whenever it is drawn after letting them go: the 224 swatches
+    // then hold a fifth of their pixels' memory, and nothing is unpacked for
+    // a bitmap before it is needed.
+    auto runs = std::make_shared<std::vector<uint8_t>>();
+    if (platform::StoredAsRuns(resource, *runs)) {
+        int width = 0, height = 0;
+        if (!platform::pack::RunLengthDibSize(runs->data(), runs->size(), length, width, height)) {
+            SetLastError(ERROR_INVALID_DATA);
+            return nullptr;
+        }
+        if ((cx != 0 && cx != width) || (cy != 0 && cy != height)) {
+            SetLastError(ERROR_NOT_SUPPORTED);
+            return nullptr;
+        }
+        return platform::gdi::CreateBitmapMadeOnUse(width, height, [runs, length](platform::Framebuffer& surface) {
+            std::vector<uint8_t> dib;
+            int w = 0, h = 0;
+            std::vector<uint32_t> pixels;
+            if (platform::pack::UnpackRunLengthDib(runs->data(), runs->size(), length, dib) &&
+                PixelsOfDib(dib.data(), dib.size(), w, h, pixels) && w == surface.width && h == surface.height)
+                surface.pixels.swap(pixels);
+        });
+    }
     std::vector<uint8_t> scratch;
     const uint8_t* data = platform::ResourceData(resource, scratch);
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
-    if (!PixelsOfDib(data, SizeofResource(instance, resource), width, height, pixels)) {
+    if (!PixelsOfDib(data, length, width, height, pixels)) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
     }
@@ -64,20 +89,5 @@ HBITMAP LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, U
         SetLastError(ERROR_NOT_SUPPORTED);
         return nullptr;
     }
-    HBITMAP bitmap = platform::gdi::CreateBitmapFromPixels(width, height, pixels.data());
-    // A bitmap kept as runs makes its pixels again from them when it is
-    // drawn: the 224 swatches then hold a fifth of their pixels' memory.
-    auto runs = std::make_shared<std::vector<uint8_t>>();
-    if (bitmap && platform::StoredAsRuns(resource, *runs)) {
-        const DWORD length = SizeofResource(instance, resource);
-        platform::gdi::LetPixelsGoWhenIdle(bitmap, [runs, length](platform::Framebuffer& surface) {
-            std::vector<uint8_t> dib;
-            int w = 0, h = 0;
-            std::vector<uint32_t> again;
-            if (platform::pack::UnpackRunLengthDib(runs->data(), runs->size(), length, dib) &&
-                PixelsOfDib(dib.data(), dib.size(), w, h, again) && w == surface.width && h == surface.height)
-                surface.pixels.swap(again);
-        });
-    }
-    return bitmap;
+    return platform::gdi::CreateBitmapFromPixels(width, height, pixels.data());
 }

@@ -33,6 +33,7 @@ struct GdiObject {
 
 struct BitmapObject : GdiObject {
     BitmapObject(int w, int h) : GdiObject(Kind::Bitmap), surface(w, h) {}
+    explicit BitmapObject(platform::Framebuffer empty) : GdiObject(Kind::Bitmap), surface(std::move(empty)) {}
     platform::Framebuffer surface;  // its pixels empty while let go
     DeviceContext* selectedInto = nullptr;
     // A bitmap that can make its pixels again, one loaded from a compact
@@ -100,6 +101,9 @@ HBITMAP CreateBitmapFromPixels(int width, int height, const uint32_t* pixels);
 // From now on `bitmap` keeps its pixels only while selected into a DC or
 // once drawn on; `remake` writes them again into a surface of its size.
 void LetPixelsGoWhenIdle(HBITMAP bitmap, std::function<void(Framebuffer&)> remake);
+// A bitmap of that size whose pixels `make` writes when it is first used,
+// kept as LetPixelsGoWhenIdle keeps them.
+HBITMAP CreateBitmapMadeOnUse(int width, int height, std::function<void(Framebuffer&)> make);
 
 // Live objects that the program made and has not freed yet; stock objects do
 // not count.

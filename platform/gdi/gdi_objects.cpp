@@ -112,7 +112,8 @@ void KeepLargeBlocksForReuse() {
     (void)done;
 }
 
-HBITMAP NewBitmap(int width, int height) {
+// With withPixels false the surface has its size and no pixels yet.
+HBITMAP NewBitmap(int width, int height, bool withPixels = true) {
     KeepLargeBlocksForReuse();
     if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
         int64_t{width} * height > kMaxBitmapPixels) {
@@ -120,7 +121,10 @@ HBITMAP NewBitmap(int width, int height) {
     }
     BitmapObject* bitmap = nullptr;
     try {
-        bitmap = new BitmapObject(width, height);
+        platform::Framebuffer sized;
+        sized.width = width;
+        sized.height = height;
+        bitmap = withPixels ? new BitmapObject(width, height) : new BitmapObject(std::move(sized));
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -201,6 +205,15 @@ void LetPixelsGoWhenIdle(HBITMAP bitmap, std::function<void(Framebuffer&)> remak
     if (!IsLiveObjectLocked(bitmap) || bitmap->stock || !remake) return;
     bitmap->remake = std::move(remake);
     LetGoIfIdle(bitmap);
+}
+
+HBITMAP CreateBitmapMadeOnUse(int width, int height, std::function<void(Framebuffer&)> make) {
+    if (!make) return nullptr;
+    HBITMAP bitmap = NewBitmap(width, height, false);
+    if (!bitmap) return nullptr;
+    std::lock_guard lock(Live().mutex);
+    bitmap->remake = std::move(make);
+    return bitmap;
 }
 
 HBITMAP CreateBitmapFromPixels(int width, int height, const uint32_t* pixels) {

@@ -77,31 +77,52 @@ std::vector<uint8_t> RunLengthDib(const std::vector<uint8_t>& dib) {
     return out;
 }
 
+namespace {
+
+// Walks the runs of every row, each within its row and the data, to the
+// data's very end; writes the pixels into `pixels` (rows of shape.stride
+// bytes) unless it is null.
+bool WalkRuns(const uint8_t* data, size_t size, const Shape& shape, uint8_t* pixels) {
+    size_t at = shape.headerSize;
+    for (size_t row = 0; row < shape.rows; ++row) {
+        uint8_t* rowPixels = pixels ? pixels + row * shape.stride : nullptr;
+        for (size_t x = 0; x < shape.width;) {
+            if (at >= size) return false;
+            const uint8_t count = data[at++];
+            const bool repeated = count >= 128;
+            const size_t pixelsHere = repeated ? count - 127u : count + 1u;
+            const size_t bytesHere = repeated ? kPixelBytes : pixelsHere * kPixelBytes;
+            // A run may not spill into the next row, nor past the data.
+            if (pixelsHere > shape.width - x || !FitsIn(size, at, bytesHere)) return false;
+            if (rowPixels) {
+                for (size_t i = 0; i < pixelsHere; ++i)
+                    std::memcpy(rowPixels + (x + i) * kPixelBytes, data + at + (repeated ? 0 : i * kPixelBytes),
+                                kPixelBytes);
+            }
+            at += bytesHere;
+            x += pixelsHere;
+        }
+    }
+    return at == size;
+}
+
+}  // namespace
+
+bool RunLengthDibSize(const uint8_t* data, size_t size, size_t length, int& width, int& height) {
+    Shape shape;
+    if (!ShapeOf(data, size, length, shape) || !WalkRuns(data, size, shape, nullptr)) return false;
+    width = static_cast<int>(shape.width);
+    height = static_cast<int>(shape.rows);
+    return true;
+}
+
 bool UnpackRunLengthDib(const uint8_t* data, size_t size, size_t length, std::vector<uint8_t>& out) {
     out.clear();
     Shape shape;
     if (!ShapeOf(data, size, length, shape)) return false;
     out.assign(length, 0);
     std::memcpy(out.data(), data, shape.headerSize);
-    size_t at = shape.headerSize;
-    for (size_t row = 0; row < shape.rows; ++row) {
-        uint8_t* pixels = out.data() + shape.headerSize + row * shape.stride;
-        for (size_t x = 0; x < shape.width;) {
-            if (at >= size) return Refuse(out);
-            const uint8_t count = data[at++];
-            const bool repeated = count >= 128;
-            const size_t pixelsHere = repeated ? count - 127u : count + 1u;
-            const size_t bytesHere = repeated ? kPixelBytes : pixelsHere * kPixelBytes;
-            // A run may not spill into the next row, nor past the data.
-            if (pixelsHere > shape.width - x || !FitsIn(size, at, bytesHere)) return Refuse(out);
-            for (size_t i = 0; i < pixelsHere; ++i)
-                std::memcpy(pixels + (x + i) * kPixelBytes, data + at + (repeated ? 0 : i * kPixelBytes),
-                            kPixelBytes);
-            at += bytesHere;
-            x += pixelsHere;
-        }
-    }
-    return at == size || Refuse(out);
+    return WalkRuns(data, size, shape, out.data() + shape.headerSize) || Refuse(out);
 }
 
 }  // namespace platform::pack

@@ -14,5 +14,8 @@ std::vector<uint8_t> RunLengthDib(const std::vector<uint8_t>& dib);
 // The DIB again, exactly `length` bytes; false, with `out` cleared, when the
 // runs do not make such a DIB.
 bool UnpackRunLengthDib(const uint8_t* data, size_t size, size_t length, std::vector<uint8_t>& out);
+// The width and height of the DIB that the runs make, without making it;
+// false when UnpackRunLengthDib would refuse them.
+bool RunLengthDibSize(const uint8_t* data, size_t size, size_t length, int& width, int& height);
 
 }  // namespace platform::pack

@@ -32,6 +32,10 @@ bool SdlScreen::Open(std::string& why) {
     // A tap comes as a finger event only; we make the click ourselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     ListenToX11Errors();
+    // The window takes keys, never text, so X's input method needs no table
+    // of compose sequences: reading the locale's (thousands of lines) was a
+    // sixth of the work before the first frame.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("cannot open a window: ") + SDL_GetError();
         return false;
