@@ -6,6 +6,7 @@
 #include "app/grown_up_settings.h"
 #include "app/language_choice.h"
 #include "app/winmain.h"
+#include "import/class_pages.h"
 #include "import/page_command.h"
 #include "platform/install/backends/sdl/install_backends.h"
 #include "platform/kernel/kernel.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     if (IsPageCommand(argc, argv)) return RunPageCommand(argc, argv, stdout, stderr);
     platform::sdl::InstallBackends();
     platform::InstallModuleResources(ProgramResources());
+    TakeClassPages();
     const auto tellGrownUp = [](const std::string& line) { std::fprintf(stderr, "tintwell17: %s\n", line.c_str()); };
     UseGrownUpSettings(ReadGrownUpSettings(GrownUpSettingsFiles(), tellGrownUp));
     platform::UseLanguage(ChooseLanguage(CurrentSettings().language, std::getenv, platform::HasLanguage, tellGrownUp));

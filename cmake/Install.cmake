@@ -30,6 +30,10 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tintwell17.6
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The class pages that `--import ... --for-everyone` puts there, for every user (see CMakeLists.txt): made
+# empty, written only by root.
+install(DIRECTORY DESTINATION ${CMAKE_INSTALL_FULL_LOCALSTATEDIR}/lib/tintwell17/SaveTW17)
+
 # The commented default settings for grown-ups; the program reads this path (see CMakeLists.txt).
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tintwell17.conf DESTINATION ${CMAKE_INSTALL_FULL_SYSCONFDIR})
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "import/class_pages.h"
 #include "import/limited_line_art.h"
 #include "import/page_backups.h"
 #include "import/page_slot.h"
@@ -27,7 +28,7 @@ constexpr int kRefused = 1;
 constexpr int kWrongUse = 2;
 constexpr const char* kUsage =
     "use tintwell17 --import PICTURE... --page N [--title T] [--force], or tintwell17 --restore --page N "
-    "[--previous] (N is 1 to 6)";
+    "[--previous]; --for-everyone does either for every user of the computer (N is 1 to 6)";
 
 struct Command {
     bool import = false;
@@ -35,6 +36,7 @@ struct Command {
     bool restore = false;
     bool previous = false;
     bool force = false;
+    bool forEveryone = false;  // into the class pages' folder
     std::optional<std::string> title;
     std::optional<std::string> page;  // as typed
 };
@@ -64,6 +66,8 @@ std::string Parse(int argc, char** argv, Command& command) {
             command.previous = true;
         } else if (std::strcmp(argv[i], "--force") == 0) {
             command.force = true;
+        } else if (std::strcmp(argv[i], "--for-everyone") == 0) {
+            command.forEveryone = true;
         } else if (TakeValue("--import", argc, argv, i, picture)) {
             command.import = true;
             if (!picture->empty()) command.pictures.push_back(*picture);
@@ -289,13 +293,18 @@ int ImportAll(const Command& command, int first, FILE* out, FILE* err) {
     return code;
 }
 
-// The page that came with the program, or with --previous the page that the last import or restore replaced,
-// back in its place, the page there now kept like any other.
-int Restore(int number, bool previous, FILE* out, FILE* err) {
+// The page that came with the program (for a user, the class page where there is one), or with --previous
+// the page that the last import or restore replaced, back in its place, the page there now kept like any
+// other.
+int Restore(int number, bool previous, bool forEveryone, FILE* out, FILE* err) {
     const char* pagePath = pageFileNames[number];
     std::string source;
     std::string title;
-    if (previous) {
+    const std::string classPage = forEveryone || previous ? std::string() : ClassPagePath(number);
+    if (!classPage.empty()) {
+        source = classPage;
+        title = OwnTitle(classPage.c_str()).value_or("");
+    } else if (previous) {
         const std::vector<std::string> backups = BackupPaths(pagePath);
         if (backups.empty())
             return Refuse(err, "page " + std::to_string(number + 1) +
@@ -314,7 +323,8 @@ int Restore(int number, bool previous, FILE* out, FILE* err) {
     check.InitPalette();
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!check.LoadCOL(source.c_str()) || !ReadPageFileBytes(source.c_str(), bytes, why))
+    // Read as bytes, so that this command never holds the source as a page on screen.
+    if (!ReadPageFileBytes(source.c_str(), bytes, why) || !check.LoadPageBytes(bytes))
         return Refuse(err, (previous ? "the earlier page " + Where(source.c_str())
                                      : "the page that came with Tintwell 17, " + source + ",") +
                                " is missing or damaged.");
@@ -324,6 +334,9 @@ int Restore(int number, bool previous, FILE* out, FILE* err) {
     if (previous) {
         std::fprintf(out, "Page %d (\"%s\") is as it was before, from %s.\n", number + 1, PageTitle(number).c_str(),
                      Where(source.c_str()).c_str());
+    } else if (!classPage.empty()) {
+        std::fprintf(out, "Page %d (\"%s\") is the page for everyone on this computer again, from %s.\n", number + 1,
+                     PageTitle(number).c_str(), classPage.c_str());
     } else {
         std::fprintf(out, "Page %d (\"%s\") is the page that came with Tintwell 17 again.\n", number + 1,
                      PageTitle(number).c_str());
@@ -356,5 +369,18 @@ int RunPageCommand(int argc, char** argv, FILE* out, FILE* err) {
             command.page->c_str(), kPageCount);
         return kWrongUse;
     }
-    return command.import ? ImportAll(command, number, out, err) : Restore(number, command.previous, out, err);
+    if (command.forEveryone) {
+        // The class pages' folder is made by the package; its pages take the places of the user's.
+        const std::string& folder = ClassPagesFolder();
+        // The pictures are named from where the command was typed.
+        char here[4096] = "";
+        if (!GetCurrentDirectoryA(sizeof here, here)) return Refuse(err, "the current folder cannot be found.");
+        for (std::string& picture : command.pictures)
+            if (!picture.empty() && picture[0] != '/') picture = std::string(here) + "/" + picture;
+        if (!platform::IsFolder(folder + "/SaveTW17") || !SetCurrentDirectoryA(folder.c_str()))
+            return Refuse(err, "there is no folder for everyone's pages, " + folder +
+                                   "/SaveTW17: installing the package makes it, or make it as root with mkdir -p.");
+    }
+    return command.import ? ImportAll(command, number, out, err)
+                          : Restore(number, command.previous, command.forEveryone, out, err);
 }

@@ -1,5 +1,6 @@
 // The parents' commands `--import PICTURE --page N` and `--restore --page N`: a picture of their own made
-// into a colouring page, or the page that came with the program put back.
+// into a colouring page, or the page that came with the program put back; with `--for-everyone`, into the
+// class pages that every user's uncoloured slots take.
 #pragma once
 
 #include <cstdio>

@@ -49,6 +49,7 @@ for path in "${expected[@]}"; do
   [[ -f $root/$path ]] || fail "the package lacks /$path"
 done
 [[ -x $root/usr/bin/tintwell17 ]] || fail "/usr/bin/tintwell17 is not executable"
+[[ -d $root/var/lib/tintwell17/SaveTW17 ]] || fail "the package lacks the folder for everyone's pages, /var/lib/tintwell17/SaveTW17"
 echo "ok: the package ships all ${#expected[@]} files and each icon at its own size"
 
 report=$(desktop-file-validate "$root/usr/share/applications/tintwell17.desktop" 2>&1) ||
