@@ -47,3 +47,10 @@ add_test(NAME fuzz.ReadMidiFile
   COMMAND ${TW_FUZZ_BINARY_DIR}/midi_fuzz -max_total_time=30 -max_len=65536 -timeout=10
           -print_final_stats=1 ${TW_FUZZ_BINARY_DIR}/midi_corpus ${TW_FUZZ_BINARY_DIR}/midi_seeds)
 set_tests_properties(fuzz.ReadMidiFile PROPERTIES LABELS fuzz TIMEOUT 240)
+
+# The import's picture reader and line art, for half a minute: inputs up to 64 KiB (a compressed SVG may
+# unpack to a thousand times that), each bounded by the reader's own limits in its child process.
+add_test(NAME fuzz.ReadPicture
+  COMMAND ${TW_FUZZ_BINARY_DIR}/picture_fuzz -max_total_time=30 -max_len=65536 -timeout=30
+          -print_final_stats=1 ${TW_FUZZ_BINARY_DIR}/picture_corpus ${TW_FUZZ_BINARY_DIR}/picture_seeds)
+set_tests_properties(fuzz.ReadPicture PROPERTIES LABELS fuzz TIMEOUT 240)
