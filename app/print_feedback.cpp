@@ -1,30 +1,23 @@
-// The message is drawn straight onto the window and taken away by drawing
-// the page over it again once its time is up.
+// Whether a print may go now, the print itself, and the picture that says
+// how it went.
 #include "app/print_feedback.h"
 
 #include <algorithm>
 #include <string>
 
 #include "app/grown_up_settings.h"
-#include "app/shell_state.h"
-#include "page/load_pages.h"
+#include "app/picture_message.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/kernel.h"
 #include "print/cprinter.h"
-#include "screen/dialogs.h"
 
 namespace {
-
-constexpr UINT_PTR kPrintMessageTimer = 0x504D;  // "PM"
-// While a dialog holds the window the page cannot be drawn; look again soon.
-constexpr UINT kRetryMs = 100;
 
 // Beside the pages, in the user's own data folder: the calendar second of
 // the last print that went out, so that print_interval holds across runs.
 constexpr const char* kLastPrintFile = "lastprint.dta";
 constexpr const char* kUnfinishedLastPrintFile = "lastprint.dta.tmp";
 
-const char* shownPicture = nullptr;  // the message up now, if any
 bool printedBefore = false;
 DWORD lastPrintMs = 0;
 bool lastRunsPrintRecalled = false;
@@ -81,23 +74,6 @@ bool MayPrintNow() {
     return GetTickCount() - lastPrintMs >= static_cast<DWORD>(settings.printIntervalSeconds) * 1000;
 }
 
-// As the resource generator draws the two pictures.
-constexpr int kMessageWidth = 240;
-constexpr int kMessageHeight = 180;
-
-void Draw(HDC dc, const char* picture) {
-    PaintBitmapBackground(dc, picture, (kDrawingArea.left + kDrawingArea.right - kMessageWidth) / 2,
-                          (kDrawingArea.top + kDrawingArea.bottom - kMessageHeight) / 2);
-}
-
-void Show(HWND window, bool sent) {
-    shownPicture = sent ? "PrintSentMsg" : "PrintFailedMsg";
-    HDC dc = GetDC(window);
-    Draw(dc, shownPicture);
-    ReleaseDC(window, dc);
-    SetTimer(window, kPrintMessageTimer, kPrintMessageMs, nullptr);
-}
-
 }  // namespace
 
 LRESULT PrintWithFeedback(HWND window) {
@@ -111,30 +87,13 @@ LRESULT PrintWithFeedback(HWND window) {
         lastPrintMs = GetTickCount();
         RememberLastPrint();
     }
-    if (outcome != PrintOutcome::Cancelled) Show(window, outcome == PrintOutcome::Sent);
+    if (outcome != PrintOutcome::Cancelled)
+        ShowPictureMessage(window, outcome == PrintOutcome::Sent ? "PrintSentMsg" : "PrintFailedMsg");
     SetFocus(window);
     return 1;
 }
 
-void DrawPrintMessage(HDC dc) {
-    if (shownPicture) Draw(dc, shownPicture);
-}
-
-bool OnPrintMessageTimer(HWND window, UINT_PTR id) {
-    if (id != kPrintMessageTimer) return false;
-    if (!IsWindowEnabled(window) || endingScreenUp) {
-        SetTimer(window, kPrintMessageTimer, kRetryMs, nullptr);
-        return true;
-    }
-    KillTimer(window, kPrintMessageTimer);
-    shownPicture = nullptr;
-    // Without a page to draw over it, the whole screen is painted again.
-    if (!GetLoadPages().RedrawPicDib(window)) InvalidateRect(window, nullptr, FALSE);
-    return true;
-}
-
 void ResetPrintFeedback() {
-    shownPicture = nullptr;
     printedBefore = false;
     lastPrintMs = 0;
     lastRunsPrintRecalled = false;

@@ -6,16 +6,10 @@
 
 #include "platform/ui/ui.h"
 
-constexpr DWORD kPrintMessageMs = 2000;
-// The two pictures, "PrintSentMsg" and "PrintFailedMsg", centred over the
-// drawing area.
+// The two pictures are "PrintSentMsg" and "PrintFailedMsg".
 
 // The Print command: the job when the settings allow one now, then the
 // message that says how it went. A cancelled dialog shows none.
 LRESULT PrintWithFeedback(HWND window);
-// Paints the message again when the screen is composed while it is up.
-void DrawPrintMessage(HDC dc);
-// True when `id` was the message's timer.
-bool OnPrintMessageTimer(HWND window, UINT_PTR id);
-// No message up and no print yet, as at process start.
+// No print yet, as at process start.
 void ResetPrintFeedback();

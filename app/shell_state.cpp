@@ -6,6 +6,7 @@
 #include "app/grown_up_settings.h"
 #include "app/music_switch.h"
 #include "app/page_autosave.h"
+#include "app/picture_message.h"
 #include "app/print_feedback.h"
 #include "app/single_instance.h"
 #include "app/switch_scanning.h"
@@ -49,6 +50,7 @@ void ResetGrownUpControls() {
     ResetMusicSwitch();
     ResetLock();
     ResetPrintFeedback();
+    ResetPictureMessage();
     ResetPageAutosave();
     ThePageChanges().Forget();
 }

@@ -9,6 +9,7 @@
 #include "app/music_switch.h"
 #include "app/page_autosave.h"
 #include "app/page_commands.h"
+#include "app/picture_message.h"
 #include "app/print_feedback.h"
 #include "app/session_limit.h"
 #include "app/shell_state.h"
@@ -114,7 +115,7 @@ LRESULT OnPaint(HWND window) {
         if (ScanningOn()) StartScanningIfWanted(window);
         else ShowHighlightIfWanted(window);
         ComposeColoringScreen(paintDC);
-        DrawPrintMessage(paintDC);
+        DrawPictureMessage(paintDC);
         if (mayEnable) {
             EnableWindow(window, TRUE);
             FlushInput(window);
@@ -270,7 +271,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             break;
         case WM_TIMER:
             // The start-up timer changes nothing; the grown-ups' timers do.
-            if (!OnPrintMessageTimer(window, wParam) && !OnAutosaveTimer(window, wParam) &&
+            if (!OnPictureMessageTimer(window, wParam) && !OnAutosaveTimer(window, wParam) &&
                 !OnScanTimer(window, wParam) && !OnSessionLimitTimer(window, wParam))
                 OnQuitHoldTimer(window, wParam);
             return 0;

@@ -9,7 +9,7 @@
 
 namespace art {
 
-std::unique_ptr<Canvas> DrawPrintMessage(bool sent) {
+std::unique_ptr<Canvas> DrawMessageCard() {
     auto canvas = std::make_unique<Canvas>(kPrintMessageWidth, kPrintMessageHeight);
     cairo_t* cr = canvas->Cr();
     const double w = kPrintMessageWidth, h = kPrintMessageHeight;
@@ -17,6 +17,13 @@ std::unique_ptr<Canvas> DrawPrintMessage(bool sent) {
     RoundedRect(cr, 5, 5, w - 10, h - 10, 18);
     FillGradient(cr, h, kTray, Hex(0xFFE7A8));
     cairo_new_path(cr);
+    return canvas;
+}
+
+std::unique_ptr<Canvas> DrawPrintMessage(bool sent) {
+    auto canvas = DrawMessageCard();
+    cairo_t* cr = canvas->Cr();
+    const double w = kPrintMessageWidth, h = kPrintMessageHeight;
 
     // A printer that could not print has its lamp red, like the cross beside it.
     DrawPrinter(cr, w * 0.4, h * 0.5, 124, sent ? kGreen : kRed);

@@ -11,6 +11,8 @@ namespace art {
 constexpr int kPrintMessageWidth = 240;
 constexpr int kPrintMessageHeight = 180;
 
+// The card every picture message is drawn on: cream, framed in ink.
+std::unique_ptr<Canvas> DrawMessageCard();
 std::unique_ptr<Canvas> DrawPrintMessage(bool sent);
 
 }  // namespace art

@@ -7,6 +7,7 @@
 #include "platform/kernel/resources.h"
 #include "platform/kernel/translation.h"
 #include "resources/generator/art_language.h"
+#include "resources/generator/art_music_messages.h"
 #include "resources/generator/art_pictures.h"
 #include "resources/generator/art_print_messages.h"
 #include "resources/generator/desktop_icons.h"
@@ -120,6 +121,8 @@ Catalogue DrawCatalogue(const std::string& version) {
     bitmaps.push_back({"IntroScr", 0, art::DrawIntroPicture()});
     bitmaps.push_back({"PrintSentMsg", 0, art::DrawPrintMessage(true)});
     bitmaps.push_back({"PrintFailedMsg", 0, art::DrawPrintMessage(false)});
+    bitmaps.push_back({"MusicOnMsg", 0, art::DrawMusicMessage(true)});
+    bitmaps.push_back({"MusicOffMsg", 0, art::DrawMusicMessage(false)});
     for (int group = 0; group < 8; ++group) bitmaps.push_back({"", 91 + group, art::DrawGroupTab(group)});
     for (int colour = 1; colour <= 224; ++colour) bitmaps.push_back({"", 100 + colour, art::DrawSwatch(colour)});
     catalogue.editCursor = art::DrawEditCursor();
