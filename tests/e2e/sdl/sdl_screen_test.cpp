@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/backends/sdl/sdl_screen.h"
+#include "platform/kernel/backends/posix/steady_clock.h"
 #include "platform/win/virtual_keys.h"
 
 namespace {
@@ -19,6 +20,8 @@ using T = InputEvent::Type;
 class SdlScreenInput : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The backend stamps each event on the platform's clock, as the program's install gives it.
+        platform::InstallClock(&platform::posix::SteadyClock());
         std::string why;
         ASSERT_TRUE(Screen().Open(why)) << why;
         Screen().Show();
