@@ -47,6 +47,8 @@ std::vector<uint8_t> PackWriter::Bytes() const {
     using platform::pack::Header;
     std::vector<uint8_t> out(sizeof(Header) + m_items.size() * sizeof(Entry));
     std::vector<Entry> entries;
+    // Every key first, the data after: finding a resource then reads the
+    // few pages of keys and no page of another resource's data.
     for (const Item& item : m_items) {
         Entry entry{};
         entry.typeId = item.type.id;
@@ -55,6 +57,11 @@ std::vector<uint8_t> PackWriter::Bytes() const {
         entry.id = item.name.id;
         entry.nameLength = static_cast<uint32_t>(item.name.name.size());
         entry.nameOffset = Append(out, item.name.name.data(), item.name.name.size(), 1);
+        entries.push_back(entry);
+    }
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        Entry& entry = entries[i];
         // Bitmaps go in as runs of pixels where that is smaller: most of
         // their pixels repeat the one before.
         std::vector<uint8_t> runs;
@@ -65,7 +72,6 @@ std::vector<uint8_t> PackWriter::Bytes() const {
         entry.decodedLength = packed ? static_cast<uint32_t>(item.data.size()) : 0;
         entry.dataLength = static_cast<uint32_t>(stored.size());
         entry.dataOffset = Append(out, stored.data(), stored.size(), platform::pack::kDataAlignment);
-        entries.push_back(entry);
     }
     Header header{};
     std::memcpy(header.magic, platform::pack::kMagic, sizeof(header.magic));

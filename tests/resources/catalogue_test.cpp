@@ -2,6 +2,7 @@
 // id, with its type, size and format; the swatches and tabs show the palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/resource_pack_format.h"
 #include "platform/kernel/resources.h"
 #include "platform/ui/ui.h"
 #include "resources/resource_pack.h"
@@ -90,6 +92,25 @@ TEST_F(Catalogue, EveryBitmapIsAnUncompressed24BitBottomUpDibOfItsSize) {
         EXPECT_EQ(described.bmHeight, entry.height);
         EXPECT_EQ(described.bmBitsPixel, 32);
     }
+}
+
+// Finding a resource compares keys: with all of them ahead of the data, that
+// brings in the few pages of keys and not a page of every language's pictures.
+TEST_F(Catalogue, EveryKeyLiesAheadOfAllTheData) {
+    const platform::ResourcePack pack = ProgramResources();
+    platform::pack::Header header;
+    std::memcpy(&header, pack.data, sizeof(header));
+    size_t keysEnd = 0, dataStart = pack.size;
+    for (uint32_t i = 0; i < header.entryCount; ++i) {
+        platform::pack::Entry entry;
+        std::memcpy(&entry, pack.data + header.entriesOffset + i * sizeof(entry), sizeof(entry));
+        keysEnd = std::max<size_t>(
+            {keysEnd, entry.typeNameOffset + entry.typeNameLength, entry.nameOffset + entry.nameLength});
+        dataStart = std::min<size_t>(dataStart, entry.dataOffset);
+    }
+    EXPECT_GT(header.entryCount, 500u) << "the pictures of every language";
+    EXPECT_LE(keysEnd, dataStart);
+    EXPECT_LT(keysEnd, 64u * 1024) << "the keys fit in a few pages";
 }
 
 TEST_F(Catalogue, NamesAreFoundWhateverTheirCase) {
