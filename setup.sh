@@ -43,7 +43,9 @@ run_tests() {
   ctest --test-dir build --output-on-failure -j"$(nproc)"
   "${CONFIGURE[@]}" -S . -B build-asan -DTW_SANITIZE=ON -DTW_BUILD_TESTS=ON
   cmake --build build-asan
+  # Leaks inside system libraries (D-Bus) are suppressed by name; the program's own still fail.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp \
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
   build_and_check_package
 }

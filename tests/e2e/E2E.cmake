@@ -11,7 +11,7 @@ foreach(script IN LISTS E2E_SCRIPTS)
     # SDL, X11, Mesa and D-Bus leave allocations behind at exit, some in libraries already unloaded and so
     # beyond suppression by name; the program's own leaks are caught by the headless tests of this build.
     set_tests_properties(e2e.${name} PROPERTIES
-      ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+      ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0;LSAN_OPTIONS=set:suppressions=${TW_LEAK_SUPPRESSIONS}")
   endif()
 endforeach()
 # session_minutes = 1 runs its minute on the real clock.
