@@ -17,6 +17,8 @@
 #include "page/load_pages.h"
 #include "page/page_counter.h"
 #include "page/page_titles.h"
+#include "platform/kernel/instance_protocol.h"
+#include "platform/kernel/kernel.h"
 #include "platform/kernel/native_path.h"
 #include "tests/support/page_file_bytes.h"
 #include "tests/support/scratch_folder.h"
@@ -102,6 +104,23 @@ TEST_F(PlantedLink, NoNameTheProgramWritesIsWrittenThrough) {
         LogStopForTesting();
         fs::remove(c.name);
     }
+}
+
+TEST_F(PlantedLink, TheSingleInstanceLockIsNotTakenThroughALink) {
+    const std::string runtime = m_folder.Path() + "/run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const std::string lockPath = platform::InstanceFilePath("PlantedLinkTest", ".lock");
+    ASSERT_FALSE(lockPath.empty());
+    ASSERT_TRUE(WriteBytes("victim", kVictim));
+    fs::create_symlink(fs::absolute("victim"), lockPath);
+    platform::InstanceLock lock = platform::AcquireInstanceLock("PlantedLinkTest");
+    EXPECT_LT(lock.lockFd, 0);
+    EXPECT_FALSE(lock.unsafe.empty()) << "it says why it has no lock";
+    platform::ReleaseInstanceLock(lock);
+    EXPECT_EQ(ReadBytes("victim"), kVictim);
+    unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(PlantedLink, APicturesFolderThatIsALinkTakesNoPicture) {
