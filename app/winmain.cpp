@@ -8,6 +8,7 @@
 #include "app/winmain.h"
 #include "audio/music_player.h"
 #include "import/page_slot.h"
+#include "page/background_save.h"
 #include "page/page_counter.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
@@ -34,5 +35,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     // A close that did not come through Quit leaves the music playing, and
     // no timer may run on into the program's exit.
     musicPlayer.CloseMusic();
+    // A page the writer thread still has in hand is finished before the
+    // program's objects are torn down under it.
+    WaitForBackgroundSaves();
     return static_cast<int>(msg.wParam);
 }
