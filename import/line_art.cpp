@@ -435,9 +435,12 @@ LineArt MakeLineArt(const platform::RgbaPicture& picture, bool force) {
         art.problem = paper >= 128 ? LineArtProblem::NoLines : LineArtProblem::AllDark;
         return art;
     }
+    // Tones are measured from the light end, not from the commonest grey: a
+    // photo's commonest grey is often a mid one.
     LineArtJudgement& judged = art.judgement;
+    const int light = Percentile(histogram, total, 0.95);
     int64_t middle = 0;
-    for (int grey = darkest + (paper - darkest) / 4 + 1; grey < paper - (paper - darkest) / 4; ++grey)
+    for (int grey = darkest + (light - darkest) / 4 + 1; grey < light - (light - darkest) / 4; ++grey)
         middle += histogram[grey];
     judged.midTones = static_cast<double>(middle) / total;
     ToInkLevels(greys, picture.width, picture.height, InkThresholds(histogram, total, paper, darkest));

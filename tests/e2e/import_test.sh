@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A parent's page command through the installed launcher, from a folder of their own: a picture named from
-# there becomes page 3 in the child's folder with the old page kept beside it; a wrong page number changes
-# nothing; --restore puts the shipped page back. No display is needed.
+# there becomes page 3 in the child's folder with the old page kept beside it; several pictures and a folder
+# named from there fill pages in turn; a wrong page number changes nothing; --restore puts the shipped page
+# back. No display is needed.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
@@ -27,6 +28,19 @@ cmp -s "$page" "$shipped/SaveTW17/p0009.t17" && fail "page 3 is still the shippe
 cmp -s "$page.bak.1" "$shipped/SaveTW17/p0009.t17" || fail "the page it replaced is not kept beside it"
 [[ $(stat -c %s "$page") -eq 497350 ]] || fail "the new page is not a whole page file"
 cp "$page" "$E2E_TMP/imported"
+
+# Several pictures named from the parent's folder, and a folder of them, fill the pages in turn.
+cp boat.svg kite.svg
+mkdir more
+cp boat.svg more/a.svg
+cp boat.svg more/b.svg
+bash "$launcher" --import boat.svg kite.svg --page 4 >"$E2E_OUT/several.out" 2>"$E2E_OUT/several.err" ||
+  fail "the import of two pictures failed: $(cat "$E2E_OUT/several.err")"
+[[ $(grep -c '^Page [45] ' "$E2E_OUT/several.out") -eq 2 ]] || fail "not one line for each: $(cat "$E2E_OUT/several.out")"
+bash "$launcher" --import more --page 5 >"$E2E_OUT/folder.out" 2>"$E2E_OUT/folder.err" ||
+  fail "the import of a folder failed: $(cat "$E2E_OUT/folder.err")"
+grep -q '^Page 6 ("B") is now a colouring page of .*/more/b.svg' "$E2E_OUT/folder.out" ||
+  fail "the folder's second picture is not page 6: $(cat "$E2E_OUT/folder.out")"
 
 status=0
 bash "$launcher" --import boat.svg --page 9 >"$E2E_OUT/bad.out" 2>"$E2E_OUT/bad.err" || status=$?

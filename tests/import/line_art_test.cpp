@@ -129,6 +129,77 @@ TEST(LineArt, ClosesGapsOfTwoPixelsButNotThree) {
     }
 }
 
+// A solid block of ink with a hole of `holeWidth` x `holeHeight` in it, at (x, y).
+void BlockWithHole(platform::RgbaPicture& picture, int x, int y, int holeWidth, int holeHeight) {
+    for (int dy = 0; dy < 20; ++dy)
+        for (int dx = 0; dx < 20; ++dx) {
+            const bool hole = dx >= 6 && dx < 6 + holeWidth && dy >= 6 && dy < 6 + holeHeight;
+            std::fill_n(&picture.rgba[(static_cast<size_t>(y + dy) * picture.width + x + dx) * 4], 3, hole ? 255 : 0);
+        }
+}
+
+TEST(LineArt, ThirtyPixelsAreEnoughToColourOrToKeepAsInk) {
+    // Drawn at the page's own size with lines thick enough already, so that
+    // only the small parts' sizes decide.
+    constexpr int kTop = (582 - 558) / 2;
+    struct Case {
+        const char* what;
+        int width, height;  // of a hole in a block of ink, or of a speck of ink on paper
+        bool speck;
+        bool kept;
+        bool besideSmaller;  // with a block holding a 28-pixel space elsewhere
+    };
+    const Case cases[] = {
+        {"a space of 30 pixels", 5, 6, false, true, false},
+        {"a space of 28 pixels", 4, 7, false, false, false},
+        {"a space of 30 pixels beside one of 28", 5, 6, false, true, true},
+        {"a speck of 30 pixels", 5, 6, true, true, false},
+        {"a speck of 28 pixels", 4, 7, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::RgbaPicture picture = Plain(838, 582, 255);
+        Outline(picture, 69, kTop, 769, kTop + 558, 0);
+        Outline(picture, 300, 200, 500, 380, 0);
+        if (c.speck) {
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    std::fill_n(&picture.rgba[(static_cast<size_t>(100 + y) * 838 + 150 + x) * 4], 3, 0);
+        } else {
+            BlockWithHole(picture, 150, 100, c.width, c.height);
+        }
+        if (c.besideSmaller) BlockWithHole(picture, 600, 100, 4, 7);
+        const LineArt art = MakeLineArt(picture);
+        ExpectFillablePage(art);
+        EXPECT_EQ(art.report.regions, !c.speck && c.kept ? 4 : 3);
+        if (c.speck) {
+            EXPECT_EQ(art.report.specksRemoved, c.kept ? 0 : 1);
+            // The drawing's box starts at (69, 12) of the picture and at (72, 15) of the page.
+            EXPECT_EQ(IsInk(art.indices, 150 + 3 + 2, 100 + 3 + 3), c.kept) << "the speck's place";
+        } else {
+            EXPECT_EQ(art.report.regionsFilledIn, (c.kept ? 0 : 1) + (c.besideSmaller ? 1 : 0));
+            if (c.kept) {
+                EXPECT_EQ(art.report.smallestRegion, 30);
+            }
+        }
+    }
+}
+
+TEST(LineArt, ACleanDrawingNeedsNoMending) {
+    // Thick closed lines, no specks, no gaps: the report says nothing was
+    // changed, the frame's own three pixels included.
+    constexpr int kTop = (582 - 558) / 2;
+    platform::RgbaPicture picture = Plain(838, 582, 255);
+    Outline(picture, 69, kTop, 769, kTop + 558, 0);
+    Outline(picture, 300, 200, 500, 380, 0);
+    const LineArt art = MakeLineArt(picture);
+    ExpectFillablePage(art);
+    EXPECT_EQ(art.report.specksRemoved, 0);
+    EXPECT_EQ(art.report.linesJoined, 0);
+    EXPECT_EQ(art.report.pixelsThickened, 0);
+    EXPECT_EQ(art.report.regionsFilledIn, 0);
+}
+
 TEST(LineArt, RemovesSpecksAndInksOverTinyLoops) {
     // Twenty 2 x 2 specks inside the ring, and a loop too small to colour.
     std::vector<Ring> rings{{419, 291, 250, 2}, {419, 291, 80, 2}, {600, 291, 4, 3}};
@@ -256,6 +327,14 @@ double BlurredScene(int x, int y) {
     return grey;
 }
 
+// Fog drifting over the lower half of white paper, with the thin dark lines
+// of a fence: the lines alone would make a page, the many tones do not.
+double MistyScene(int x, int y) {
+    if (y > 250 && y < 380 && (x % 60 < 3 || (y - 250) % 50 < 3)) return 30;
+    if (y < 180) return 250;
+    return 170 + 40 * std::sin(x / 70.0) * std::cos(y / 45.0);
+}
+
 TEST(LineArt, RefusesWhatIsNotLineArt) {
     struct Case {
         const char* what;
@@ -290,6 +369,8 @@ TEST(LineArt, RefusesWhatIsNotLineArt) {
         {"a gradient", Shaded(600, 400, [](int x, int y) { return 255 - 0.3 * x - 0.2 * y; }), LineArtProblem::Photo},
         {"noise", Shaded(600, 400, [&](int, int) { return anyGrey(random); }), LineArtProblem::Photo},
         {"a blurred scene", Shaded(600, 400, BlurredScene), LineArtProblem::Photo},
+        {"a misty scene: soft greys over half of it, a few dark lines", Shaded(600, 400, MistyScene),
+         LineArtProblem::Photo},
         {"almost no ink: two strokes", strokes, LineArtProblem::FewRegions},
         {"one ring: only two regions", Draw(400, 300, {{200, 150, 100, 3}}), LineArtProblem::FewRegions},
     };
