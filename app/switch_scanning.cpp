@@ -22,11 +22,13 @@ constexpr UINT_PTR kScanTimer = 0x5343;  // "SC"
 // A press this soon after the switch last moved is the same press: a
 // tremor's bounces and repeats count once.
 constexpr DWORD kTremorMs = 300;
+// Bit 30 of a key-down's flags: the key was down already.
+constexpr LPARAM kWasDown = 0x40000000;
 
 enum class Group { Regions, Colours, Commands };
 constexpr int kGroups = 3;
 enum class Role { Step, Choose };
-enum Source { kSpace, kEnter, kGamepadA, kMouse, kSources };
+enum Source { kSpace, kEnter, kGamepadA, kMouse };
 
 struct Scan {
     bool running = false;
@@ -35,7 +37,6 @@ struct Scan {
     size_t choice = 0;
     bool quitArmed = false;
     std::vector<int32_t> regions;  // the regions in the order the scan visits them
-    bool held[kSources] = {};
     bool moved[2] = {};     // per role: the switch has moved since the start
     DWORD lastMove[2] = {};  // per role: when it last went down or up
 };
@@ -167,24 +168,19 @@ bool Acting(HWND window) {
     return scan.running && ScreenState == Coloring && !endingScreenUp && IsWindowEnabled(window);
 }
 
-void Press(HWND window, Source source, Role role) {
-    if (scan.held[source]) return;  // the key repeating while held
-    scan.held[source] = true;
+// `repeat`: a key held down, which the keyboard repeats: the same press.
+void Press(HWND window, Role role, bool repeat) {
     const DWORD now = timeGetTime();
     const auto r = static_cast<size_t>(role);
     const bool tremor = scan.moved[r] && now - scan.lastMove[r] < kTremorMs;
     scan.moved[r] = true;
     scan.lastMove[r] = now;
-    if (tremor || !Acting(window)) return;
+    if (repeat || tremor || !Acting(window)) return;
     if (role == Role::Step) Step(window);
     else Choose(window);
 }
 
-void Release(Source source, Role role) {
-    if (!scan.held[source]) return;
-    scan.held[source] = false;
-    scan.lastMove[static_cast<size_t>(role)] = timeGetTime();
-}
+void Release(Role role) { scan.lastMove[static_cast<size_t>(role)] = timeGetTime(); }
 
 // Space and the mouse step and Enter and A choose with two switches; with
 // one, every switch chooses.
@@ -218,24 +214,25 @@ void StartScanningIfWanted(HWND window) {
     RestartTimer(window);
 }
 
-bool OnScanKeyDown(HWND window, WPARAM key) {
+bool OnScanKeyDown(HWND window, WPARAM key, LPARAM flags) {
     Source source;
     if (!scan.running || !SourceOf(key, source)) return false;
-    Press(window, source, RoleOf(source));
+    Press(window, RoleOf(source), (flags & kWasDown) != 0);
     return true;
 }
 
 bool OnScanKeyUp(HWND, WPARAM key) {
     Source source;
     if (!scan.running || !SourceOf(key, source)) return false;
-    Release(source, RoleOf(source));
+    Release(RoleOf(source));
     return true;
 }
 
 void OnScanMouse(HWND window, UINT mouseMessage) {
     if (!scan.running) return;
-    if (mouseMessage == WM_LBUTTONDOWN) Press(window, kMouse, RoleOf(kMouse));
-    else if (mouseMessage == WM_LBUTTONUP) Release(kMouse, RoleOf(kMouse));
+    // A mouse button does not repeat.
+    if (mouseMessage == WM_LBUTTONDOWN) Press(window, RoleOf(kMouse), false);
+    else if (mouseMessage == WM_LBUTTONUP) Release(RoleOf(kMouse));
 }
 
 bool OnScanTimer(HWND window, WPARAM id) {

@@ -15,8 +15,9 @@ bool ScanningOn();
 // On the coloring screen, the scan starts on the regions group. Called as
 // the coloring screen is composed.
 void StartScanningIfWanted(HWND window);
-// A switch going down or up; true when the key is a switch while scanning.
-bool OnScanKeyDown(HWND window, WPARAM key);
+// A switch going down (with the key-down's flags) or up; true when the key
+// is a switch while scanning.
+bool OnScanKeyDown(HWND window, WPARAM key, LPARAM flags);
 bool OnScanKeyUp(HWND window, WPARAM key);
 // The mouse message that made the window under the pointer choose its
 // cursor: the left button is a switch wherever it is pressed.

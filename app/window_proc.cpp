@@ -204,8 +204,7 @@ LRESULT OnChar(HWND window, WPARAM character) {
 LRESULT OnKeyDown(HWND window, WPARAM key) {
     if (OnGrownUpKeyDown(window, key)) return 0;
     // With the highlight's keys on, they win over the page keys; scanning
-    // takes the switches and leaves the rest as they are without it.
-    if (OnScanKeyDown(window, key)) return 0;
+    // takes the switches (before this) and leaves the rest as they are without it.
     if (!ScanningOn() && OnColouringKeyDown(window, key)) return 0;
     if (ScreenState != Coloring) {
         if (key == VK_RETURN || key == VK_SPACE) FlashAndPost(window, ID_OK, false);
@@ -265,7 +264,9 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             OnQuitButtonDrawn(window, item);
             return drawn;
         }
-        case WM_KEYDOWN: return OnKeyDown(window, wParam);
+        case WM_KEYDOWN:
+            if (OnScanKeyDown(window, wParam, lParam)) return 0;
+            return OnKeyDown(window, wParam);
         case WM_KEYUP:
             if (OnGrownUpKeyUp(window, wParam) || OnScanKeyUp(window, wParam)) return 0;
             break;

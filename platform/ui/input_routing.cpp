@@ -7,6 +7,7 @@
 #include "platform/ui/input_state.h"
 #include "platform/ui/outside_requests.h"
 #include "platform/ui/screen_area.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/window_tree.h"
 
 namespace platform::ui {
@@ -56,7 +57,9 @@ void RouteInput(QueuedMessage& q) {
                        : e.type == InputEvent::Type::KeyDown ? WM_KEYDOWN
                                                              : WM_KEYUP;
         WPARAM wParam = message == WM_CHAR ? e.character : e.virtualKey;
-        LPARAM lParam = message == WM_KEYUP ? static_cast<LPARAM>(0xC0000001u) : 1;
+        // Bit 30 of a key-down: the key was down already, so the keyboard is repeating it.
+        const bool repeat = message == WM_KEYDOWN && GetKeyState(static_cast<int>(e.virtualKey)) < 0;
+        LPARAM lParam = message == WM_KEYUP ? static_cast<LPARAM>(0xC0000001u) : repeat ? 0x40000001 : 1;
         q.msg = MSG{target, message, wParam, lParam, Now(), Input().CursorPos()};
         return;
     }

@@ -117,9 +117,14 @@ TEST_F(SwitchScanning, TwoSwitchesSpaceStepsAndEnterChoosesAndAColourLeadsBackTo
     Press(VK_RETURN);
     Press(VK_SPACE);
     EXPECT_TRUE(HighlightOn(kTopRight));
-    Press(VK_RETURN);
+    // Enter let go while the wave runs, which the window never sees: its next press is a press all the same.
+    Screen().PressKey(VK_RETURN);
+    Idle();
+    Wait(kPause);
     EXPECT_EQ(PixelAt(kTopRight.x, kTopRight.y), currentColor);
     EXPECT_EQ(PixelAt(kLeft.x, kLeft.y), 225);
+    Press(VK_RETURN);
+    EXPECT_TRUE(HighlightOn(kLeft));
 }
 
 TEST_F(SwitchScanning, ATremorsBouncesAndRepeatsCountOnce) {

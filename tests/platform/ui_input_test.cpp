@@ -130,6 +130,45 @@ TEST_F(Input, NoInputReachesADisabledWindowHoweverItComes) {
     }
 }
 
+TEST_F(Input, AKeyDownSaysWhetherTheKeyWasDownAlready) {
+    HWND main = TopLevel(0, 0, 400, 400);
+    Pump();
+    SetFocus(main);
+    s_log.clear();
+    platform::InputEvent e;
+    e.virtualKey = VK_SPACE;
+    for (auto type : {platform::InputEvent::Type::KeyDown, platform::InputEvent::Type::KeyDown,
+                      platform::InputEvent::Type::KeyUp, platform::InputEvent::Type::KeyDown}) {
+        e.type = type;
+        Screen().Inject(e);
+    }
+    Pump();
+    std::vector<bool> repeats;
+    for (const auto& r : s_log)
+        if (r.message == WM_KEYDOWN) repeats.push_back((r.lParam & 0x40000000) != 0);
+    EXPECT_EQ(repeats, (std::vector<bool>{false, true, false}));
+    // Let go while the window was disabled: the next press is a press again.
+    e.type = platform::InputEvent::Type::KeyDown;
+    Screen().Inject(e);
+    Pump();
+    EnableWindow(main, FALSE);
+    e.type = platform::InputEvent::Type::KeyUp;
+    Screen().Inject(e);
+    Pump();
+    EnableWindow(main, TRUE);
+    SetFocus(main);
+    s_log.clear();
+    e.type = platform::InputEvent::Type::KeyDown;
+    Screen().Inject(e);
+    Pump();
+    ASSERT_EQ(CountSent(main, WM_KEYDOWN), 1);
+    for (const auto& r : s_log) {
+        if (r.message == WM_KEYDOWN) {
+            EXPECT_EQ(r.lParam & 0x40000000, 0);
+        }
+    }
+}
+
 TEST_F(Input, FirstShowActivatesTheApplicationAndFocusChangesAreReported) {
     HWND main = TopLevel(0, 0, 100, 100, false);
     s_log.clear();
