@@ -58,6 +58,7 @@ Action WithControl(UINT key, bool shift = false) {
 struct Press {
     const char* what;
     Action action;
+    Action later = {};  // given a few refreshes after `action`
 };
 
 std::vector<Press> EveryKindOfPress() {
@@ -105,6 +106,16 @@ std::vector<Press> EveryKindOfPress() {
              SendMessageA(main, WM_COMMAND, ID_INFO, 0);
              SendMessageA(main, WM_COMMAND, ID_QUIT, 0);
          }},
+        {"the window exposed, then a click on the page and Page Down",
+         [](HWND) {
+             platform::headless::TheHeadlessScreen().Inject(
+                 platform::InputEvent{platform::InputEvent::Type::Exposed});
+         },
+         [](HWND) {
+             auto& screen = platform::headless::TheHeadlessScreen();
+             screen.Click(kPageOrigin + 800, kPageOrigin + 550);
+             screen.PressKey(VK_NEXT);
+         }},
         {"a press and a character sent to the window",
          [](HWND main) {
              SendMessageA(main, WM_LBUTTONDOWN, 0, MAKELPARAM(kPageOrigin + 800, kPageOrigin + 550));
@@ -116,17 +127,23 @@ std::vector<Press> EveryKindOfPress() {
 class ModalWorkInput : public PageAnimationTest {
 protected:
     // Runs `start` with `press` given a few refreshes into the wave it starts.
-    void PressDuring(const std::function<void()>& start, const Action& press) {
+    void PressDuring(const std::function<void()>& start, const Action& press, const Action& later = {}) {
         int sleepsInWork = 0;
-        bool pressed = false;
+        bool pressed = false, pressedLater = !later;
         Clock().SetSleepObserver([&](uint32_t) {
-            if (pressed || !ModalWork::Running() || ++sleepsInWork < 3) return;
-            pressed = true;
-            press(MainWindow());
+            if (!ModalWork::Running()) return;
+            ++sleepsInWork;
+            if (!pressed && sleepsInWork == 3) {
+                pressed = true;
+                press(MainWindow());
+            } else if (!pressedLater && sleepsInWork == 8) {
+                pressedLater = true;
+                later(MainWindow());
+            }
         });
         start();
         Clock().SetSleepObserver({});
-        ASSERT_TRUE(pressed) << "the press came during the wave";
+        ASSERT_TRUE(pressed && pressedLater) << "the presses came during the wave";
         Idle();
     }
 
@@ -151,7 +168,7 @@ TEST_F(ModalWorkInput, EveryKindOfPressDuringAFillIsDropped) {
     for (const Press& press : EveryKindOfPress()) {
         SCOPED_TRACE(press.what);
         StartOn(TwoRegions);
-        PressDuring([&] { PressPage(100, 100); }, press.action);
+        PressDuring([&] { PressPage(100, 100); }, press.action, press.later);
         ExpectOnlyTheWave([](int x, int y) { return x < 700 ? kFill : TwoRegions(x, y); });
         TearDown();
         SetUp();
@@ -162,7 +179,7 @@ TEST_F(ModalWorkInput, EveryKindOfPressDuringAClearIsDropped) {
     for (const Press& press : EveryKindOfPress()) {
         SCOPED_TRACE(press.what);
         StartOn(TwoRegions);
-        PressDuring([&] { Key('C', 'c'); }, press.action);
+        PressDuring([&] { Key('C', 'c'); }, press.action, press.later);
         ExpectOnlyTheWave([](int x, int y) { return TwoRegions(x, y) == kOutline ? kOutline : uint8_t{225}; });
         EXPECT_EQ(GetLoadPages().IsPageBlank(), 1);
         TearDown();
