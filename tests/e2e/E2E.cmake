@@ -8,12 +8,17 @@ foreach(script IN LISTS E2E_SCRIPTS)
   # The scripts exit with 77 when Xvfb or the X tools are missing.
   set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 120 SKIP_RETURN_CODE 77)
   if(TW_SANITIZE)
-    # SDL, X11, Mesa and D-Bus leave allocations behind at exit, some in libraries already unloaded and so
-    # beyond suppression by name; the program's own leaks are caught by the headless tests of this build.
+    # A leak of the program's own ends the run with an error; D-Bus's is suppressed by name.
     set_tests_properties(e2e.${name} PROPERTIES
-      ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0;LSAN_OPTIONS=set:suppressions=${TW_LEAK_SUPPRESSIONS}")
+      ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${TW_LEAK_SUPPRESSIONS}")
   endif()
 endforeach()
+if(TW_SANITIZE)
+  # Natively on Wayland, libdecor and the Wayland client libraries leave allocations behind at exit, some
+  # from frames without a library's name to suppress them by: those two runs do not look for leaks.
+  set_tests_properties(e2e.full_screen_wayland_test e2e.wayland_compositor_gone_test PROPERTIES
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0;LSAN_OPTIONS=set:suppressions=${TW_LEAK_SUPPRESSIONS}")
+endif()
 # session_minutes = 1 runs its minute on the real clock.
 set_tests_properties(e2e.session_end_test PROPERTIES TIMEOUT 180)
 # weston composites on the CPU beside the program, and Xephyr draws into its own window: these count for two
