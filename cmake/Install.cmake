@@ -4,6 +4,8 @@ include(GNUInstallDirs)
 
 # The real binary stays out of PATH: children start the launcher, which prepares their folder first.
 install(TARGETS tintwell17 RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tintwell17)
+# Its modules beside it, where it looks for them.
+install(TARGETS tintwell17-pictures tintwell17-printing LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tintwell17)
 
 # The launcher learns the paths at install time, so `cmake --install --prefix` gets a launcher that finds them.
 install(CODE "

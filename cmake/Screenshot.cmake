@@ -3,7 +3,7 @@
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 
 add_executable(tw_render_screens ${PROJECT_SOURCE_DIR}/tools/demo/render_screens.cpp)
-target_link_libraries(tw_render_screens PRIVATE tintwell_app platform_headless PkgConfig::LIBPNG)
+target_link_libraries(tw_render_screens PRIVATE tintwell_app platform_headless platform_image PkgConfig::LIBPNG)
 # Where the end-to-end test looks for it, beside the other tools.
 set_target_properties(tw_render_screens PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 if(NOT TW_BUILD_TESTS AND NOT TW_APPSTREAM_SCREENSHOT)

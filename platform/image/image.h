@@ -39,6 +39,11 @@ struct PictureRead {
 // as fits in fitWidth x fitHeight, since its lines are sharpest drawn there.
 PictureRead ReadPicture(const std::string& path, int fitWidth, int fitHeight);
 
+// The program's picture reader is kept in a module of this name beside the
+// binary, which has this function: ReadPicture into its last argument.
+constexpr const char* kPictureReaderModule = "tintwell17-pictures";
+constexpr const char* kPictureReaderFunction = "TintwellReadPicture";
+
 struct PngColour {
     uint8_t red;
     uint8_t green;

@@ -26,6 +26,8 @@ dpkg-deb -x "$deb" "$root"
 expected=(
   usr/bin/tintwell17
   usr/libexec/tintwell17/tintwell17
+  usr/libexec/tintwell17/tintwell17-pictures.so
+  usr/libexec/tintwell17/tintwell17-printing.so
   usr/share/tintwell17/tintwell17.mid
   usr/share/tintwell17/screenshots/coloring.png
   usr/share/applications/tintwell17.desktop

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/kernel/notices_testing.h"
+#include "platform/kernel/notices.h"
 #include "platform/printing/backends/cups/cups_printers.h"
 #include "platform/printing/printer_query.h"
 #include "tests/platform/ui_fixture.h"
@@ -127,12 +128,14 @@ TEST_F(PrinterQuery, AServiceThatNeverAnswersIsGivenUpWhileTheWindowGoesOn) {
     EXPECT_EQ(printers->front().name, "queue");
 }
 
+void TellOnce(const std::string& line) { platform::TellGrownUpOnce(line, line); }
+
 TEST_F(PrinterQuery, TheRealPrintServiceSilentOrDownHoldsNothingAndIsNamed) {
     auto silent = std::make_unique<SilentServer>();
     const int port = silent->Port();
     ASSERT_NE(port, 0);
     ScopedServer server("127.0.0.1:" + std::to_string(port));
-    EXPECT_EQ(AskForPrinters(platform::cups::CupsPrinters(), nullptr, 2s), std::nullopt);
+    EXPECT_EQ(AskForPrinters(platform::cups::CupsPrinters(TellOnce), nullptr, 2s), std::nullopt);
     EXPECT_EQ(platform::TakeNoticesForTesting(),
               std::vector<std::string>{"printing: the print service did not answer within 2 s; nothing is printed"});
 
@@ -140,7 +143,7 @@ TEST_F(PrinterQuery, TheRealPrintServiceSilentOrDownHoldsNothingAndIsNamed) {
     silent.reset();
     std::optional<std::vector<PrinterInfo>> printers;
     for (int i = 0; i < 1000 && !printers; ++i) {
-        printers = AskForPrinters(platform::cups::CupsPrinters(), nullptr, 10s);
+        printers = AskForPrinters(platform::cups::CupsPrinters(TellOnce), nullptr, 10s);
         if (!printers) std::this_thread::sleep_for(10ms);
     }
     ASSERT_TRUE(printers.has_value());

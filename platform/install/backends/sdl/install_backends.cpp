@@ -7,7 +7,7 @@
 #include "platform/kernel/backends/posix/steady_clock.h"
 #include "platform/midi/backends/sdl/real_midi_devices.h"
 #include "platform/mmtimer/backends/posix/timer_thread.h"
-#include "platform/printing/backends/cups/cups_printers.h"
+#include "platform/printing/backends/module/loaded_printer_driver.h"
 #include "platform/sound/stream_sound_output.h"
 
 namespace platform::sdl {
@@ -21,7 +21,7 @@ void InstallBackends() {
     InstallMidiDevices(&RealMidiDevices());
     InstallTimerDriver(&posix::TimerThread());
     sound::InstallSoundOutput(&sound::TheStreamSoundOutput());
-    printing::InstallPrinterDriver(&cups::CupsPrinters());
+    printing::InstallPrinterDriver(&printing::LoadedPrinterDriver());
 }
 
 }  // namespace platform::sdl

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/notices.h"
 #include "platform/printing/backends/cups/cups_destination.h"
 #include "platform/printing/backends/cups/cups_print_document.h"
 #include "platform/printing/backends/cups/sigpipe_held.h"
@@ -50,6 +49,8 @@ int Collect(void* userData, unsigned flags, cups_dest_t* dest) {
 
 class CupsPrinterDriver final : public printing::PrinterDriver {
 public:
+    explicit CupsPrinterDriver(TellOnce tellOnce) : m_tellOnce(tellOnce) {}
+
     std::vector<printing::PrinterInfo> Printers() override {
         const SigpipeHeld quietPipe;
         std::vector<printing::PrinterInfo> printers;
@@ -64,7 +65,7 @@ public:
         } else if (printers.empty()) {
             line = "printing: the print service knows no printer";
         }
-        if (!line.empty()) TellGrownUpOnce(line, line);
+        if (!line.empty()) m_tellOnce(line);
         return printers;
     }
 
@@ -78,12 +79,15 @@ public:
         std::string media = destination->MediaNameFor(printer.mediaWidth, printer.mediaLength);
         return std::make_unique<CupsPrintDocument>(std::move(destination), page, title, std::move(media));
     }
+
+private:
+    TellOnce m_tellOnce;
 };
 
 }  // namespace
 
-printing::PrinterDriver& CupsPrinters() {
-    static CupsPrinterDriver driver;
+printing::PrinterDriver& CupsPrinters(TellOnce tellOnce) {
+    static CupsPrinterDriver driver(tellOnce);
     return driver;
 }
 
