@@ -71,8 +71,8 @@ done
 simulated=$(apt-get install --simulate "$deb" 2>&1) || fail "apt cannot install the package: $simulated"
 echo "ok: the run-time dependencies are declared and apt can resolve them"
 
-# The package owns nothing outside /usr and /etc, and no script of its own reaches into home folders: removing or
-# purging it leaves a child's pages where they are.
+# The package owns nothing outside /usr and /etc but the empty folder for everyone's pages in /var/lib, and no
+# script of its own reaches into home folders: removing or purging it leaves a child's pages where they are.
 control=$out/control
 rm -rf "$control"
 dpkg-deb -e "$deb" "$control"
@@ -82,7 +82,8 @@ for script in preinst postinst prerm postrm; do
 done
 grep -qx /etc/tintwell17.conf "$control/conffiles" ||
   fail "/etc/tintwell17.conf is not a conffile, so an update would overwrite the grown-up's settings"
-outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -E '^\./((usr|etc)/.*)?$' || true)
+outside=$(dpkg-deb -c "$deb" | awk '{print $6}' |
+  grep -v -E '^\./((usr|etc)/.*|var/|var/lib/|var/lib/tintwell17/|var/lib/tintwell17/SaveTW17/)?$' || true)
 [[ -z $outside ]] || fail "the package installs outside /usr and /etc: $outside"
 echo "ok: removing the package cannot touch a home folder"
 
