@@ -37,6 +37,7 @@ struct Scan {
     size_t choice = 0;
     bool quitArmed = false;
     std::vector<int32_t> regions;  // the regions in the order the scan visits them
+    uint64_t regionsOf = 0;        // the page load they belong to
     bool moved[2] = {};     // per role: the switch has moved since the start
     DWORD lastMove[2] = {};  // per role: when it last went down or up
 };
@@ -95,6 +96,8 @@ void ArmQuit(bool armed) {
 }
 
 void Show(HWND window) {
+    // Another page came (Page Down, say) while the scan was among the regions of the last.
+    if (scan.inside && scan.group == Group::Regions && scan.regionsOf != GetLoadPages().PageLoad()) scan.inside = false;
     PageHighlight& page = ThePageHighlight();
     page.SetColour(window, currentColor);
     std::vector<HWND> buttons;
@@ -138,7 +141,10 @@ void Step(HWND window) {
 
 void Choose(HWND window) {
     if (!scan.inside) {
-        if (scan.group == Group::Regions) scan.regions = RegionOrder();
+        if (scan.group == Group::Regions) {
+            scan.regions = RegionOrder();
+            scan.regionsOf = GetLoadPages().PageLoad();
+        }
         scan.choice = 0;
         scan.inside = ChoiceCount() > 0;
         Show(window);

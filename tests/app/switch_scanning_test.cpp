@@ -125,6 +125,11 @@ TEST_F(SwitchScanning, TwoSwitchesSpaceStepsAndEnterChoosesAndAColourLeadsBackTo
     EXPECT_EQ(PixelAt(kLeft.x, kLeft.y), 225);
     Press(VK_RETURN);
     EXPECT_TRUE(HighlightOn(kLeft));
+    // A page turned by the grown-ups' key while among the regions: the next step is back at the groups.
+    Key(VK_NEXT);
+    ASSERT_EQ(GetPageCounter().GetPageNumber(), 1);
+    Press(VK_SPACE);
+    EXPECT_TRUE(OnRegionsGroup());
 }
 
 TEST_F(SwitchScanning, ATremorsBouncesAndRepeatsCountOnce) {
