@@ -1,7 +1,7 @@
 // Moving the highlight from region to region on a shipped page, from the key
 // to the frame a 1920 x 1080 monitor shows: the ring's old and new pixels
 // drawn with the page, presented on the headless screen, and the presented
-// area scaled as the real screen scales it.
+// area scaled as the real screen scales it; and what a new page costs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -51,7 +51,23 @@ void HighlightMove(benchmark::State& state) {
     platform::ui::ResetWindowSystem();
 }
 
+// What a page turn adds with a mode on: the regions labelled and measured,
+// the moves between them, and each one's ring pixels.
+void HighlightNewPage(benchmark::State& state) {
+    LoadPages page;
+    if (!page.LoadCOL((std::string(TW_DATA_DIR) + "/" + pageFileNames[state.range(0)]).c_str())) {
+        state.SkipWithError("no page");
+        return;
+    }
+    PageHighlight highlight;
+    for (auto _ : state) {
+        highlight.Reset();
+        benchmark::DoNotOptimize(highlight.Regions(page).Count());
+    }
+}
+
 // The page, by its place in the set.
 BENCHMARK(HighlightMove)->ArgName("page")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HighlightNewPage)->ArgName("page")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
