@@ -51,20 +51,33 @@ void RegionMoves::Build(const RegionMap& map, int32_t start) {
     if (count == 0) return;
     auto middle = [&](int32_t i) { return map.Region(i).middle; };
 
+    // A page of dust (a picture that is not line art) has regions by the
+    // hundred thousand: the arrows go over the largest few thousand, which
+    // bounds the time a page takes.
+    std::vector<int32_t> chosen(static_cast<size_t>(count));
+    std::iota(chosen.begin(), chosen.end(), 0);
+    if (count > kMostRegions) {
+        std::nth_element(chosen.begin(), chosen.begin() + kMostRegions, chosen.end(), [&](int32_t a, int32_t b) {
+            const int32_t sa = map.Region(a).size, sb = map.Region(b).size;
+            return sa != sb ? sa > sb : a < b;
+        });
+        chosen.resize(kMostRegions);
+        if (std::find(chosen.begin(), chosen.end(), start) == chosen.end()) chosen.back() = start;
+    }
+    const auto chosenCount = static_cast<int32_t>(chosen.size());
+
     // Regions in order along each axis, so that a search walks outwards and
     // stops once the distance ahead alone is worse than the best found.
-    std::vector<int32_t> byX(static_cast<size_t>(count)), byY;
-    std::iota(byX.begin(), byX.end(), 0);
-    byY = byX;
+    std::vector<int32_t> byX = chosen, byY = chosen;
     std::sort(byX.begin(), byX.end(), [&](int32_t a, int32_t b) { return middle(a).x < middle(b).x; });
     std::sort(byY.begin(), byY.end(), [&](int32_t a, int32_t b) { return middle(a).y < middle(b).y; });
     std::vector<int32_t> placeX(static_cast<size_t>(count)), placeY(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < chosenCount; ++i) {
         placeX[static_cast<size_t>(byX[static_cast<size_t>(i)])] = i;
         placeY[static_cast<size_t>(byY[static_cast<size_t>(i)])] = i;
     }
 
-    for (int32_t from = 0; from < count; ++from)
+    for (int32_t from : chosen)
         for (Heading heading : kHeadings) {
             const bool alongX = heading == Heading::Left || heading == Heading::Right;
             const bool forward = heading == Heading::Right || heading == Heading::Down;
@@ -72,8 +85,8 @@ void RegionMoves::Build(const RegionMap& map, int32_t start) {
             const int32_t step = forward ? 1 : -1;
             int64_t best = kNone;
             int32_t bestTo = -1;
-            for (int32_t at = (alongX ? placeX : placeY)[static_cast<size_t>(from)] + step; at >= 0 && at < count;
-                 at += step) {
+            for (int32_t at = (alongX ? placeX : placeY)[static_cast<size_t>(from)] + step;
+                 at >= 0 && at < chosenCount; at += step) {
                 const int32_t to = order[static_cast<size_t>(at)];
                 if (Ahead(middle(from), map.Region(to), heading) >= best) break;
                 const int64_t score = Score(middle(from), map.Region(to), heading);
@@ -104,12 +117,12 @@ void RegionMoves::Build(const RegionMap& map, int32_t start) {
         }
     };
     reach(start);
-    for (int32_t left = 0; left < count; ++left) {
+    for (int32_t left : chosen) {
         if (reached[static_cast<size_t>(left)]) continue;
         int64_t best = kNone;
         int32_t bestFrom = -1;
         Heading bestHeading = Heading::Left;
-        for (int32_t from = 0; from < count; ++from) {
+        for (int32_t from : chosen) {
             if (!reached[static_cast<size_t>(from)]) continue;
             for (Heading heading : kHeadings) {
                 const int64_t score = Score(middle(from), map.Region(left), heading);

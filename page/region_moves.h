@@ -12,6 +12,9 @@ enum class Heading { Left, Right, Up, Down };
 
 class RegionMoves {
 public:
+    // On a page of more regions than this, the arrows go over this many of the largest.
+    static constexpr int32_t kMostRegions = 4096;
+
     // Moves between the regions of `map`, all of them reachable from `start`.
     void Build(const RegionMap& map, int32_t start);
     // The region the arrow leads to; `from` itself where nothing lies that way.

@@ -118,6 +118,27 @@ TEST(RegionMoves, EveryRegionOfRandomBoxPagesIsReachable) {
     }
 }
 
+TEST(RegionMoves, APageOfDustLeadsOverItsLargestRegionsOnly) {
+    // A 1-pixel checkerboard of paper and outline, 28,000 regions, beside three boxes.
+    const int width = 400, height = 300;
+    std::vector<Box> boxes{{5, 5, 60, 60}, {100, 5, 150, 40}, {5, 100, 40, 150}};
+    std::vector<BYTE> pixels = PageOfBoxes(width, height, boxes);
+    for (int y = 160; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((x + y) % 2 == 0) pixels[static_cast<size_t>(height - 1 - y) * width + x] = 225;
+    RegionMap map;
+    map.Build(pixels.data(), width, height);
+    ASSERT_GT(map.Count(), 20000);
+    RegionMoves moves;
+    moves.Build(map, map.Largest());
+    const std::vector<bool> reached = Reached(map, moves, map.Largest());
+    int reachedCount = 0;
+    for (int i = 0; i < map.Count(); ++i) reachedCount += reached[static_cast<size_t>(i)];
+    EXPECT_EQ(reachedCount, RegionMoves::kMostRegions);
+    for (const Box& b : boxes)
+        EXPECT_TRUE(reached[static_cast<size_t>(map.RegionAt(b.left, b.top))]) << "the boxes are among the largest";
+}
+
 TEST(RegionMoves, EveryRegionOfTheShippedPagesIsReachable) {
     for (int i = 0; i < kPageCount; ++i) {
         SCOPED_TRACE(pageFileNames[i]);
