@@ -10,6 +10,7 @@
 #include "page/palette.h"
 #include "platform/image/image.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/own_folder.h"
 #include "platform/kernel/user_folders.h"
 
 namespace {
@@ -34,34 +35,14 @@ void Complain(const std::string& picture, const std::string& why) {
     std::fprintf(stderr, "tintwell17: the picture %s was not written: %s\n", picture.c_str(), why.c_str());
 }
 
-// Beside the picture, so that the rename that replaces it is atomic. Hidden,
-// as a file viewer may be looking at the folder.
-std::string UnfinishedPicturePath(const std::string& picture) {
-    const size_t slash = picture.rfind('/');
-    return picture.substr(0, slash + 1) + "." + picture.substr(slash + 1) + ".tmp";
-}
-
-// No flush before the rename: the page file is the child's work and is
+// Beside the picture, so that the rename that replaces it is atomic. No
+// flush before the rename: the page file is the child's work and is
 // flushed; the picture is a copy that the next save writes again.
 bool WriteWhole(const std::string& picture, const std::vector<uint8_t>& bytes, std::string& why) {
-    const std::string unfinished = UnfinishedPicturePath(picture);
-    HANDLE file = CreateFreshFileA(unfinished.c_str());
-    if (file == INVALID_HANDLE_VALUE) {
-        why = ErrorText(GetLastError());
-        return false;
-    }
-    DWORD written = 0;
-    bool ok =
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-    DWORD error = GetLastError();
-    ok = CloseHandle(file) && ok;
-    if (ok && !MoveFileExA(unfinished.c_str(), picture.c_str(), MOVEFILE_REPLACE_EXISTING)) ok = false;
-    if (!ok) {
-        if (error == ERROR_SUCCESS) error = GetLastError();
-        why = ErrorText(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
-        DeleteFileA(unfinished.c_str());
-    }
-    return ok;
+    const size_t slash = picture.rfind('/');
+    const DWORD error = platform::WriteFileInOwnFolder(picture.substr(0, slash), picture.substr(slash + 1), bytes);
+    if (error != ERROR_SUCCESS) why = ErrorText(error);
+    return error == ERROR_SUCCESS;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/kernel/backends/headless/virtual_clock.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/own_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -219,6 +220,26 @@ TEST_F(KernelTest, NoWriteFollowsALinkAtTheName) {
     std::filesystem::create_directory("folder");
     EXPECT_EQ(CreateFreshFileA("folder"), INVALID_HANDLE_VALUE) << "a folder is never removed";
     EXPECT_TRUE(std::filesystem::is_directory("folder"));
+}
+
+TEST_F(KernelTest, AFileInAnOwnFolderIsWrittenThroughNoLink) {
+    std::filesystem::create_directory("own");
+    std::filesystem::create_directory("elsewhere");
+    WriteText("victim", "someone else's");
+    const std::vector<uint8_t> bytes = {'p', 'n', 'g'};
+    ASSERT_EQ(symlink("../victim", "own/.picture.png.tmp"), 0);
+    ASSERT_EQ(symlink("../victim", "own/picture.png"), 0);
+    EXPECT_EQ(platform::WriteFileInOwnFolder("own", "picture.png", bytes), ERROR_SUCCESS);
+    EXPECT_EQ(ReadText("own/picture.png"), "png");
+    EXPECT_FALSE(std::filesystem::is_symlink("own/picture.png"));
+    EXPECT_FALSE(std::filesystem::exists("own/.picture.png.tmp"));
+    EXPECT_EQ(ReadText("victim"), "someone else's");
+
+    // The folder swapped for a link to another one.
+    ASSERT_EQ(symlink("elsewhere", "swapped"), 0);
+    EXPECT_EQ(platform::WriteFileInOwnFolder("swapped", "picture.png", bytes), ERROR_CANT_RESOLVE_FILENAME);
+    EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+    EXPECT_EQ(platform::WriteFileInOwnFolder("missing", "picture.png", bytes), ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(KernelTest, FilesAreNotInheritedByPrograms) {
