@@ -25,8 +25,9 @@ if ! why=$(mkdir -p -- "$folder/SaveTW17" 2>&1); then
   # A read-only, full or over-quota home still lets the child colour, on the shipped pages, in memory; never in
   # a shipped folder that this user could write into.
   if [[ -d $data_dir/SaveTW17 && ! -w $data_dir/SaveTW17 ]]; then
-    echo "tintwell17: cannot make the folder for the pages, $folder/SaveTW17 (${why:-unknown}): the pages that" \
-      "come with the program are shown, and nothing coloured can be kept" >&2
+    # The program itself then says, once, that nothing coloured can be kept.
+    echo "tintwell17: cannot make the folder for the pages, $folder/SaveTW17 (${why:-unknown}): starting on the" \
+      "pages that come with the program" >&2
     folder=$data_dir
   else
     echo "tintwell17: cannot make the folder for the pages, $folder/SaveTW17 (${why:-unknown})" >&2

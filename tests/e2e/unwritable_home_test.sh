@@ -61,7 +61,7 @@ turn_page() { # $1: Next or Prior
   wait_for_screen_change "$before"
 }
 
-told_count() { grep -c "nothing coloured can be kept: the pages folder" "$1" || true; }
+told_count() { grep -c "nothing coloured can be kept" "$1" || true; }
 
 # A read-only home: nowhere to make the data folder.
 export HOME=$E2E_TMP/read-only-home
