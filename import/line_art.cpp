@@ -410,9 +410,12 @@ double InkShare(const Mask& ink) {
 }
 
 // Line art is lines on paper: few greys between the two, and ink that
-// lies in strokes, not in wide patches covering much of the page.
+// lies in strokes, not in wide patches covering much of the page. Solid
+// black patches with no greys round them are a drawing's (a panda's), not
+// a photo's shadows.
 bool LooksLikeLineArt(const LineArtJudgement& judged) {
-    return judged.midTones <= 0.25 && judged.inkShare <= 0.5 && (judged.lineShare >= 0.3 || judged.inkShare <= 0.08);
+    const bool patchy = judged.lineShare < 0.3 && judged.inkShare > 0.08 && judged.midTones > 0.05;
+    return judged.midTones <= 0.25 && judged.inkShare <= 0.5 && !patchy;
 }
 
 }  // namespace

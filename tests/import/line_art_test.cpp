@@ -383,7 +383,7 @@ TEST(LineArt, RefusesWhatIsNotLineArt) {
     }
 }
 
-TEST(LineArt, AcceptsAWashAndForcedPictures) {
+TEST(LineArt, AcceptsAWashSolidPatchesAndForcedPictures) {
     // A pale grey wash over the middle of a drawing, as a shaded colouring picture has.
     platform::RgbaPicture washed = Draw(838, 582, {{419, 291, 270, 3}, {419, 291, 150, 3}, {419, 291, 60, 3}}, true);
     for (int y = 100; y < 480; ++y)
@@ -394,6 +394,20 @@ TEST(LineArt, AcceptsAWashAndForcedPictures) {
     const LineArt art = MakeLineArt(washed);
     ExpectFillablePage(art);
     EXPECT_EQ(art.report.regions, 4) << "the wash is paper, not ink";
+
+    // Thick outlines round wide patches of solid black, as a panda's.
+    platform::RgbaPicture panda = Draw(1200, 900, {{600, 450, 350, 10}, {480, 380, 50, 10}, {720, 380, 50, 10}});
+    for (int y = 0; y < 900; ++y)
+        for (int x = 0; x < 1200; ++x) {
+            const bool ear = std::hypot(x - 330, y - 170) < 110 || std::hypot(x - 870, y - 170) < 110;
+            const bool eye = std::hypot(x - 480, y - 380) < 25 || std::hypot(x - 720, y - 380) < 25;
+            const bool feet = y > 780 && y < 880 && x > 350 && x < 850;
+            if (ear || eye || feet) std::fill_n(&panda.rgba[(static_cast<size_t>(y) * 1200 + x) * 4], 3, 0);
+        }
+    const LineArt patches = MakeLineArt(panda);
+    ExpectFillablePage(patches);
+    EXPECT_GT(patches.judgement.inkShare, 0.08);
+    EXPECT_LT(patches.judgement.lineShare, 0.3) << "so the patches alone do not make it a photo";
 
     for (const platform::RgbaPicture& picture :
          {Shaded(600, 400, BlurredScene), Draw(400, 300, {{200, 150, 100, 3}})}) {
