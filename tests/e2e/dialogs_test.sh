@@ -44,15 +44,23 @@ for opener in key-i info-button; do
   echo "ok: $opener shows the about box and Enter closes it"
 done
 
-before=$(screen_sum)
+# The ending screen closes itself after 3 s of the clock, however loaded the machine. So the program is stopped
+# for each look (its sky in place of the frame at the top left), and the button is clicked while it is stopped:
+# once it runs again it takes the click before its timer, which comes only when no input waits.
+frame=$(colour_at "$E2E_OUT/coloring.png" 5 5)
 xdotool key q
-wait_for_screen_change "$before"
-kill -0 "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
+ending_up() {
+  kill -STOP "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
+  [[ $(colour_at "$(screenshot ending)" 5 5) != "$frame" ]] && return 0
+  kill -CONT "$TW_PID"
+  return 1
+}
+wait_until ending_up || fail "Q showed no ending screen"
+[[ $(differing coloring ending 1024x768+0+0) -gt 100000 ]] || fail "Q showed no ending screen"
 new_mtime=$(stat -c %Y "$page")
 ((new_mtime > old_mtime)) || fail "the page was not saved before the ending screen (mtime $new_mtime)"
-screenshot ending >/dev/null
-[[ $(differing coloring ending 1024x768+0+0) -gt 100000 ]] || fail "Q showed no ending screen"
 xdotool mousemove 512 722 click 1
+kill -CONT "$TW_PID"
 wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 [[ $EXIT_CODE -eq 0 ]] || fail "the ending screen's button ended the program with code $EXIT_CODE"
 echo "PASS: I and Info show the about box, Enter closes it; Q saves, shows the ending screen, its button quits ($E2E_OUT)"

@@ -7,8 +7,9 @@ readonly E2E_SKIP=77
 readonly E2E_WINDOW_NAME='Tintwell 17'
 readonly E2E_STARTUP_SECONDS=30   # generous: the sanitizer build starts slowly
 # How long a screen may take to answer an input and come to rest; generous, since a test waits only as long as
-# the program takes. A process that runs or waits for a CPU longer than E2E_IDLE_NS in 0.3 s is not at rest.
-readonly E2E_SETTLE_SECONDS=30 E2E_IDLE_NS=15000000
+# the program takes. A process that runs longer than E2E_IDLE_NS in 0.3 s, or waits for a CPU longer than
+# E2E_HELD_NS, is not at rest (a timer's wake-ups each wait a few milliseconds on a loaded machine).
+readonly E2E_SETTLE_SECONDS=30 E2E_IDLE_NS=15000000 E2E_HELD_NS=200000000
 
 E2E_PIDS=()
 E2E_SERVER_PIDS=()  # servers a test starts on top of Xvfb; stopped before it, so they remove their lock files
@@ -189,17 +190,19 @@ scheduler_counts() {
   done
 }
 
-# True when, between the counts $1 and $2, neither process ran for more than a few milliseconds nor waited for a
-# CPU: both had nothing to do. A drawing that a busy machine holds up shows as waiting, however long it is held.
+# True when, between the counts $1 and $2, neither process ran for more than a few milliseconds, nor waited for a
+# CPU for most of the time: both had nothing to do. A drawing that a busy machine holds up shows as waiting.
 idle_between() {
   paste -d' ' <(echo "$1") <(echo "$2") |
-    awk -v most="$E2E_IDLE_NS" '$3 - $1 > most || $4 - $2 > most { busy = 1 } END { exit busy }'
+    awk -v run="$E2E_IDLE_NS" -v held="$E2E_HELD_NS" '$3 - $1 > run || $4 - $2 > held { busy = 1 } END { exit busy }'
 }
 
 # Waits up to $1 seconds ($E2E_SETTLE_SECONDS by default) until the screen has come to rest: two looks 0.3 s
 # apart show the same screen, and in between the program's UI thread and the X server sat idle. A still screen
 # alone is not enough where every core is busy: a paint or an animation may be held up for longer than the look
 # takes. 0.3 s outlasts the longest pause the program makes on purpose (a button's flash and the wait after it).
+# Work on another thread or in another process (the printers asked of the print service) is not seen: wait for
+# its result instead.
 wait_for_still_screen() {
   local seconds=${1:-$E2E_SETTLE_SECONDS} deadline last now before after
   deadline=$((SECONDS + seconds))

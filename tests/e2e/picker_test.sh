@@ -67,11 +67,15 @@ crop tab 844x588+90+90 page
 crop swatch 844x588+90+90 page
 [[ $(differing tab swatch page) -eq 0 ]] || fail "the page changed when a swatch was clicked"
 
+# The ending screen closes itself after 3 s, so it is looked for without waiting for rest.
 before=$(screen_sum)
 xdotool key q
-wait_for_screen_change "$before"
-kill -0 "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
-xdotool key Return # passes the ending screen
+ending_up() {
+  kill -0 "$TW_PID" 2>/dev/null || fail "Q ended the program without the ending screen"
+  [[ $(screen_sum) != "$before" ]]
+}
+wait_until ending_up || fail "Q changed nothing on the screen"
+xdotool key Return # passes the ending screen, unless it closed itself first
 wait_exit "$TW_PID" "$E2E_SETTLE_SECONDS"
 [[ $EXIT_CODE -eq 0 ]] || fail "Q ended the program with code $EXIT_CODE"
 new_mtime=$(stat -c %Y "$page")

@@ -131,11 +131,14 @@ differing() {
   compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 || true
 }
 
-before=$(screen_sum)
+# The dialog comes once the print service has named its printers, on a thread of their own.
+dialog_shown() {
+  screenshot print-dialog >/dev/null
+  (($(differing coloring print-dialog) > 20000))
+}
 xdotool key p
-wait_for_screen_change "$before" 15
-screenshot print-dialog >/dev/null
-[[ $(differing coloring print-dialog) -gt 20000 ]] || fail "P showed no print dialog (see $E2E_OUT/print-dialog.png)"
+wait_until dialog_shown || fail "P showed no print dialog (see $E2E_OUT/print-dialog.png)"
+wait_for_still_screen
 xdotool key Return
 
 # The job is done when its PDF is there and the queue holds no unfinished job.
