@@ -43,7 +43,8 @@ bool IsPlainC(const std::string& locale) { return locale == "C" || locale == "PO
 
 }  // namespace
 
-std::vector<std::vector<std::string>> WantedLanguages(const std::string& setting, const EnvironmentLookup& environment) {
+std::vector<std::vector<std::string>> WantedLanguages(const std::string& setting,
+                                                      const EnvironmentLookup& environment) {
     std::vector<std::vector<std::string>> wanted;
     auto want = [&wanted](const std::string& asked) {
         std::vector<std::string> forms = FormsOf(asked);

@@ -15,7 +15,8 @@ using LanguageComplaint = std::function<void(const std::string&)>;
 // back to ("de_AT" then "de"): the setting alone when there is one; else
 // LANGUAGE's list, then the locale of LC_ALL, LC_MESSAGES or LANG (the first
 // set); LANGUAGE is passed over when that locale is C or POSIX, as gettext does.
-std::vector<std::vector<std::string>> WantedLanguages(const std::string& setting, const EnvironmentLookup& environment);
+std::vector<std::vector<std::string>> WantedLanguages(const std::string& setting,
+                                                      const EnvironmentLookup& environment);
 
 // The first wanted language that the program has (`has` answers), or "en".
 // When a language other than English was asked for and none of them is had,

@@ -120,6 +120,14 @@ RECT DrawRaisedFace(HDC dc, const RECT& r, COLORREF face, bool pressed) {
     return top;
 }
 
+// The largest type from `largest` down to two thirds of it in which the
+// words take at most `room`: a language with longer words gets smaller type.
+int FittingHeight(const std::string& text, int largest, bool bold, int outline, int room) {
+    int height = largest;
+    while (height > largest * 2 / 3 && WordsWidth(text, height, bold, outline) > room) --height;
+    return height;
+}
+
 }  // namespace
 
 std::string FitText(const std::string& utf8, int pixelHeight, bool bold, int maxWidth) {
@@ -162,10 +170,16 @@ void DrawDialogFace(HDC dc, const PrintDialogLayout& layout) {
     const int pictureSize = 38;
     const int left = layout.printerHeading.left;
     DrawPrinterPicture(dc, left + pictureSize / 2.0, MiddleOf(caption) - 1.0, pictureSize);
-    DrawWords(dc, left + pictureSize + 12, MiddleOf(caption) - 1, Translated("Print"), kCaptionText, true, kPaper, kInk, 3);
-    DrawWords(dc, layout.printerHeading.left, MiddleOf(layout.printerHeading), Translated("Printer"), kHeadingText, true, kInk);
-    DrawWords(dc, layout.orientationHeading.left, MiddleOf(layout.orientationHeading), Translated("Orientation"), kHeadingText,
-              true, kInk);
+    const int captionLeft = left + pictureSize + 12, captionRoom = caption.right - left - captionLeft;
+    const std::string title = Translated("Print");
+    DrawWords(dc, captionLeft, MiddleOf(caption) - 1, title, FittingHeight(title, kCaptionText, true, 3, captionRoom),
+              true, kPaper, kInk, 3);
+    for (const auto& [heading, words] : {std::pair{layout.printerHeading, Translated("Printer")},
+                                         std::pair{layout.orientationHeading, Translated("Orientation")}}) {
+        const int room = layout.width - 2 * heading.left;
+        DrawWords(dc, heading.left, MiddleOf(heading), words, FittingHeight(words, kHeadingText, true, 0, room), true,
+                  kInk);
+    }
     gdi::FrameRect(dc, all, kInk, 4);
 }
 
@@ -188,7 +202,8 @@ void DrawOrientation(HDC dc, const RECT& r, const std::string& text, bool landsc
     const RECT sheet{sheetLeft, sheetTop, sheetLeft + sheetWidth, sheetTop + sheetHeight};
     FillOutlinedRoundedRect(dc, sheet, 4, 2, kPaper, chosen ? kOrange : kSoftInk);
     FillDisc(dc, {sheet.left + 11.0, sheet.top + 11.0}, 5, kYellow);
-    DrawWords(dc, sheet.right + 16, MiddleOf(r), text, kRowText, chosen, kInk);
+    const int room = r.right - kTextEndInset - (sheet.right + 16);
+    DrawWords(dc, sheet.right + 16, MiddleOf(r), text, FittingHeight(text, kRowText, chosen, 0, room), chosen, kInk);
 }
 
 void DrawScrollButton(HDC dc, const RECT& r, bool up, bool usable, bool pressed) {
@@ -206,12 +221,15 @@ void DrawActionButton(HDC dc, const RECT& r, const std::string& text, bool prima
     constexpr int kPicture = 30;
     constexpr int kGap = 8;
     constexpr int kOutline = 2;
-    const int word = WordsWidth(text, kButtonText, true, kOutline);
+    constexpr int kEdge = 10;  // between the face's edge and the picture or the word
+    const int room = face.right - face.left - 2 * kEdge - kPicture - kGap;
+    const int height = FittingHeight(text, kButtonText, true, kOutline, room);
+    const int word = WordsWidth(text, height, true, kOutline);
     const int left = (face.left + face.right - (kPicture + kGap + word)) / 2;
     const int cy = MiddleOf(face);
     if (primary) DrawPrinterPicture(dc, left + kPicture / 2.0, cy, kPicture);
     else DrawCrossPicture(dc, left + kPicture / 2.0, cy, kPicture);
-    DrawWords(dc, left + kPicture + kGap, cy, text, kButtonText, true, kPaper, kInk, kOutline);
+    DrawWords(dc, left + kPicture + kGap, cy, text, height, true, kPaper, kInk, kOutline);
 }
 
 }  // namespace platform::printing

@@ -148,7 +148,8 @@ std::unique_ptr<Canvas> DrawButton(ButtonKind kind, bool pressed, int width, int
 
     const std::string font = Font(LabelPixels(kind, width, height));
     const SetLine label = SetWords(cr, look.word, font, kLabelOutline);
-    if (!pressed) NoteWords(cr, std::string("button ") + look.word, look.word, font, label.width, LabelWidth(width, height));
+    if (!pressed)
+        NoteWords(cr, std::string("button ") + look.word, look.word, font, label.width, LabelWidth(width, height));
     const double cy = y + h / 2;
     if (IsWide(width, height)) {
         // Picture and word side by side, the pair in the middle of the face.

@@ -93,8 +93,14 @@ TEST(MessageCatalogue, AValueGoesWhereTheTranslatedPatternPutsIt) {
         const char* pattern;
         const char* filled;
     };
-    for (Case c : {Case{"Printer %d", "Printer 3"}, Case{"%s \xD9\x86\xD8\xB3\xD8\xAE\xD8\xA9", "3 \xD9\x86\xD8\xB3\xD8\xAE\xD8\xA9"},
-                   Case{"100% %s", "100% 3"}, Case{"no value", "no value"}, Case{"ends in %", "ends in %"}}) {
+    const Case cases[] = {
+        {"Printer %d", "Printer 3"},
+        {"%s \xD9\x86\xD8\xB3\xD8\xAE\xD8\xA9", "3 \xD9\x86\xD8\xB3\xD8\xAE\xD8\xA9"},
+        {"100% %s", "100% 3"},
+        {"no value", "no value"},
+        {"ends in %", "ends in %"},
+    };
+    for (Case c : cases) {
         SCOPED_TRACE(c.pattern);
         EXPECT_EQ(platform::WithValue(c.pattern, "3"), c.filled);
     }

@@ -105,10 +105,10 @@ protected:
 TEST_F(Languages, EveryLanguageHasEveryTextAndItsOwnPicturesWithWords) {
     const std::vector<std::string> texts = TemplateTexts();
     ASSERT_GT(texts.size(), 80u);
-    const char* worded[] = {"Titles",     "QuitBtn",   "QuitBtnDn",  "PrintBtn",     "PrintBtnDn",     "ClearBtn",
-                            "ClearBtnDn", "InfoBtn",   "InfoBtnDn",  "UpBtn",        "UpBtnDn",        "DownBtn",
-                            "DownBtnDn",  "OKButtonUp", "OKButtonDown", "QuitBtnUpEnd", "QuitBtnDnEnd", "AboutTextFrame",
-                            "EndingScrn"};
+    const char* worded[] = {"Titles",     "QuitBtn",      "QuitBtnDn",    "PrintBtn",     "PrintBtnDn",
+                            "ClearBtn",   "ClearBtnDn",   "InfoBtn",      "InfoBtnDn",    "UpBtn",
+                            "UpBtnDn",    "DownBtn",      "DownBtnDn",    "OKButtonUp",   "OKButtonDown",
+                            "QuitBtnUpEnd", "QuitBtnDnEnd", "AboutTextFrame", "EndingScrn"};
     for (const std::string& code : ListedLanguages()) {
         SCOPED_TRACE(code);
         const platform::MessageCatalogue catalogue = PackedCatalogue(code);
