@@ -36,7 +36,9 @@ wait_for_line "printing: the print service at 127.0.0.1 port 1 is not running or
 
 xdotool key Down
 wait_for_line "page $E2E_WORK/SaveTW17/p0008.t17 cannot be loaded (it is not a regular file): kept as"
-[[ -p $E2E_WORK/SaveTW17/p0008.t17.bad && -f $E2E_WORK/SaveTW17/p0008.t17 ]] ||
+# The blank page is written after the line is told.
+kept_aside() { [[ -p $E2E_WORK/SaveTW17/p0008.t17.bad && -f $E2E_WORK/SaveTW17/p0008.t17 ]]; }
+wait_until kept_aside ||
   fail "the FIFO was not kept aside and replaced: $(ls -l "$E2E_WORK/SaveTW17")"
 wait_for_colours blank-page "srgb(239,239,239)" 500,400 ||
   fail "no blank page at (500, 400): $(colour_at "$E2E_OUT/blank-page.png" 500 400)"
