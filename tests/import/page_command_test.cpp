@@ -54,7 +54,8 @@ TEST_F(PageCommand, PicturesOfEveryKindBecomePagesTheProgramLoads) {
         const Bytes before = ReadBytes(FileOf(page));
         ASSERT_EQ(Run({"--import", picture, "--page", std::to_string(page + 1)}), 0) << m_err;
         EXPECT_EQ(m_err, "");
-        EXPECT_NE(m_out.find("Regions to colour: "), std::string::npos) << m_out;
+        // Two rings: the outside, the band and the middle, with no bits of JPEG noise or anti-aliasing as ink.
+        EXPECT_NE(m_out.find("Regions to colour: 3;"), std::string::npos) << m_out;
         EXPECT_NE(m_out.find("Mended: "), std::string::npos) << m_out;
         EXPECT_EQ(NewestBackup(page), before)
             << "the page it replaced is kept";
