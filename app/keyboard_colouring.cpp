@@ -13,7 +13,11 @@ namespace {
 
 bool Down(UINT key) { return GetKeyState(static_cast<int>(key)) < 0; }
 
-void Choose(HWND window, int id) { SendMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+// No button was pressed, so the chosen one is redrawn here to show it chosen.
+void Choose(HWND window, int id) {
+    SendMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    RedrawPickerButton(id);
+}
 
 void ShowHighlight(HWND window) {
     PageHighlight& highlight = ThePageHighlight();

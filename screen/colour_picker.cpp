@@ -56,6 +56,11 @@ LRESULT SelectSwatch(int id) {
     return 0;
 }
 
+void RedrawPickerButton(int id) {
+    if (id >= ID_GROUP_FIRST && id < ID_GROUP_FIRST + kGroupCount) Redraw(groupTabs[id - ID_GROUP_FIRST].window);
+    if (id >= ID_SWATCH_FIRST && id < ID_SWATCH_FIRST + kSwatchCount) Redraw(swatchButtons[id - ID_SWATCH_FIRST].window);
+}
+
 void ResetSelection() {
     currentGroup = kStartGroup;
     groupBase = kStartGroupBase;

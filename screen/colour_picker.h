@@ -19,5 +19,9 @@ LRESULT SelectGroup(int id);
 // For commands 2008-2035: selects the swatch and redraws the old one; 0.
 LRESULT SelectSwatch(int id);
 
+// Redraws the tab or swatch `id` in the look of the selection: a click's
+// press redraws the button it chose, a choice made by key must do it itself.
+void RedrawPickerButton(int id);
+
 // Group 1, swatch 0, colour 29, as at process start.
 void ResetSelection();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grown_up_settings.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "screen/colour_picker.h"
@@ -99,6 +100,21 @@ TEST_F(ControlLooks, ATabAndASwatchChooseTheColour) {
         MoveTo(500, 400);
         ExpectPickerShows(c.tab - 2000, c.swatch - 2008);
     }
+}
+
+// Colouring by keyboard presses no button: Tab must still show the swatch and
+// the tab it chose as chosen, as a click would.
+TEST_F(ControlLooks, TabChoosesASwatchAndATabThatLookChosen) {
+    GrownUpSettings keyboard;
+    keyboard.keyboard = true;
+    UseGrownUpSettings(keyboard);
+    Start();
+    EnterColoring();
+    Key(VK_TAB, '\t');
+    ExpectPickerShows(1, 1);
+    for (int i = 1; i < kSwatchCount; ++i) Key(VK_TAB, '\t');
+    ExpectPickerShows(2, 0);
+    UseGrownUpSettings(GrownUpSettings{});
 }
 
 TEST_F(ControlLooks, AGroupChangeKeepsTheSwatchAndStepsTheColourBy28) {
