@@ -27,5 +27,6 @@ set_tests_properties(e2e.full_screen_wayland_test e2e.full_screen_xwayland_test 
   e2e.xwayland_compositor_gone_test e2e.monitor_change_test e2e.monitor_change_managed_test PROPERTIES PROCESSORS 2)
 
 # The SDL screen backend's own input tests need a real X server: the script sdl_screen_test.sh runs them.
-add_executable(tw_sdl_screen_test ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_screen_test.cpp)
+add_executable(tw_sdl_screen_test ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_screen_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/ttf_text_rasterizer_test.cpp)
 target_link_libraries(tw_sdl_screen_test PRIVATE platform_sdl PkgConfig::SDL2 GTest::gtest GTest::gtest_main)

@@ -98,6 +98,41 @@ FaceFile MatchFace(const std::string& family, bool bold, const std::string& lang
     return found;
 }
 
+// The first face in fontconfig's order of likeness to a sans face that has
+// every letter of the line: a parent's title may be in any script, whatever
+// the program's language.
+FaceFile CoveringFace(const std::vector<char32_t>& points, bool bold) {
+    FaceFile found;
+    FcCharSet* letters = FcCharSetCreate();
+    for (char32_t c : points)
+        if (c > ' ') FcCharSetAddChar(letters, c);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddCharSet(pattern, FC_CHARSET, letters);
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* faces = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    for (int i = 0; faces && i < faces->nfont && found.path.empty(); ++i) {
+        FcCharSet* has = nullptr;
+        FcChar8* file = nullptr;
+        if (FcPatternGetCharSet(faces->fonts[i], FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetIsSubset(letters, has) ||
+            FcPatternGetString(faces->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        found.path = reinterpret_cast<char*>(file);
+        FcPatternGetInteger(faces->fonts[i], FC_INDEX, 0, &found.index);
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(faces->fonts[i], FC_WEIGHT, 0, &weight);
+        found.needsSyntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+    }
+    if (faces) FcFontSetDestroy(faces);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(letters);
+    return found;
+}
+
 // Opens the face at the largest size whose cell (ascent + descent) fits in
 // cellHeight, as a font's height in the program means its cell.
 TTF_Font* OpenForCell(const FaceFile& face, int cellHeight) {
@@ -153,9 +188,13 @@ public:
         TTF_Font* font = FontFor(face, bold, pixelHeight, "");
         if (!font) return {};
         const std::vector<char32_t> points = CodePoints(utf8);
-        // Where the face asked for lacks a letter, a face for the program's language draws the line.
+        // Where the face asked for lacks a letter, a face for the program's language draws the line,
+        // and where that lacks one too, the likest face that has them all.
         if (!Covers(font, points)) {
             if (TTF_Font* covering = FontFor("sans", bold, pixelHeight, ProgramLanguage())) font = covering;
+        }
+        if (!Covers(font, points)) {
+            if (TTF_Font* covering = CoveringFontFor(points, bold, pixelHeight)) font = covering;
         }
         const int baseline = TTF_FontAscent(font);
         if (utf8.empty()) return TextMask{0, TTF_FontHeight(font), baseline, {}};
@@ -185,7 +224,10 @@ private:
         const auto faceKey = std::tuple{family, wantBold, language};
         auto faceAt = m_faces.find(faceKey);
         if (faceAt == m_faces.end()) faceAt = m_faces.emplace(faceKey, MatchFace(family, wantBold, language)).first;
-        const FaceFile& file = faceAt->second;
+        return OpenedFont(faceAt->second, pixelHeight);
+    }
+
+    TTF_Font* OpenedFont(const FaceFile& file, int pixelHeight) {
         if (file.path.empty()) return nullptr;
         const auto key = std::tuple{file.path, file.index, file.needsSyntheticBold, pixelHeight};
         auto fontAt = m_fonts.find(key);
@@ -194,8 +236,18 @@ private:
         return fontAt->second;
     }
 
+    TTF_Font* CoveringFontFor(const std::vector<char32_t>& points, bool bold, int pixelHeight) {
+        const auto lettersKey = std::pair{std::u32string(points.begin(), points.end()), bold};
+        auto faceAt = m_coveringFaces.find(lettersKey);
+        if (faceAt == m_coveringFaces.end())
+            faceAt = m_coveringFaces.emplace(lettersKey, CoveringFace(points, bold)).first;
+        return OpenedFont(faceAt->second, pixelHeight);
+    }
+
     std::mutex m_mutex;
     bool m_ready = false;
+    // Lines whose letters no face of the program's language has: a parent's titles, a few a run.
+    std::map<std::pair<std::u32string, bool>, FaceFile> m_coveringFaces;
     std::map<std::tuple<std::string, bool, std::string>, FaceFile> m_faces;
     std::map<std::tuple<std::string, int, bool, int>, TTF_Font*> m_fonts;
 };
