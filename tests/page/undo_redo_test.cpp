@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "page/background_save.h"
 #include "page/page_changes.h"
 #include "tests/page/fill_page_fixture.h"
 
@@ -181,6 +182,8 @@ TEST_F(UndoRedo, EachPageKeepsItsHistoryAcrossPageTurnsAndIsSavedAsLeft) {
 TEST_F(UndoRedo, StepsOfAPageThatChangedOnDiskAreForgotten) {
     StartOn(TwoBoxes);
     PressPage(20, 20);
+    // The fill's own save first, so that it cannot land on the file replaced below.
+    WaitForBackgroundSaves();
     // The child's page file replaced behind the program, then read again.
     Bytes replaced(kPixels, kBlank);
     ASSERT_TRUE(WriteBytes(platform::NativePath(pageFileNames[0]), EightBitPage(replaced, OwnColourTable())));
