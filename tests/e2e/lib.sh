@@ -278,6 +278,12 @@ wait_until() {
   done
 }
 
+# Waits for a line holding $2 in file $1 (a copy's stderr, a command's output).
+wait_for_line() {
+  wait_until grep -qF -- "$2" "$1" || fail "no line with '$2' in $1 within $E2E_SETTLE_SECONDS s: $(cat "$1")"
+  echo "ok: $(grep -F -- "$2" "$1" | head -n 1)"
+}
+
 # True when screenshot $1, taken now, shows colour $2 at every point X,Y after them.
 shows_colour() {
   local shot colour=$2 point

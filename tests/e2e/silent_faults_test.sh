@@ -18,24 +18,14 @@ stderr=$(stderr_of "$E2E_COPIES")
 wait_for_window "$TW_PID"
 enter_coloring_screen
 
-# Waits for a line of stderr that holds $1.
-wait_for_line() {
-  local deadline=$((SECONDS + E2E_SETTLE_SECONDS))
-  until grep -qF -- "$1" "$stderr"; do
-    ((SECONDS < deadline)) || fail "no line with '$1' on stderr within $E2E_SETTLE_SECONDS s: $(cat "$stderr")"
-    sleep 0.1
-  done
-  echo "ok: $(grep -F -- "$1" "$stderr" | head -n 1)"
-}
-
-wait_for_line "sound: no sound device could be opened"
-wait_for_line "music: $E2E_WORK/tintwell17.mid cannot be played: File cannot be loaded for reading."
+wait_for_line "$stderr" "sound: no sound device could be opened"
+wait_for_line "$stderr" "music: $E2E_WORK/tintwell17.mid cannot be played: File cannot be loaded for reading."
 
 xdotool key p
-wait_for_line "printing: the print service at 127.0.0.1 port 1 is not running or cannot be reached"
+wait_for_line "$stderr" "printing: the print service at 127.0.0.1 port 1 is not running or cannot be reached"
 
 xdotool key Down
-wait_for_line "page $E2E_WORK/SaveTW17/p0008.t17 cannot be loaded (it is not a regular file): kept as"
+wait_for_line "$stderr" "page $E2E_WORK/SaveTW17/p0008.t17 cannot be loaded (it is not a regular file): kept as"
 # The blank page is written after the line is told.
 kept_aside() { [[ -p $E2E_WORK/SaveTW17/p0008.t17.bad && -f $E2E_WORK/SaveTW17/p0008.t17 ]]; }
 wait_until kept_aside ||

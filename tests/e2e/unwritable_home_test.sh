@@ -37,16 +37,6 @@ printf '#!/bin/sh\nTINTWELL17_DATA_DIR=%s TINTWELL17_BINARY=%s exec bash %s\n' "
   >"$E2E_BINARY"
 chmod +x "$E2E_BINARY"
 
-# Waits up to 10 s for a line with $2 in file $1.
-wait_for_line() {
-  local tenths
-  for ((tenths = 0; tenths < 100; tenths++)); do
-    grep -qF -- "$2" "$1" && return 0
-    sleep 0.1
-  done
-  fail "no line with '$2' in $1: $(cat "$1")"
-}
-
 fill_sky() {
   local before
   before=$(screen_sum)
