@@ -34,13 +34,6 @@ protected:
         }
         return "";
     }
-
-    void Wait(uint32_t ms) {
-        for (uint32_t waited = 0; waited < ms; waited += 100) {
-            Screen().AdvanceTime(100);
-            Idle();
-        }
-    }
 };
 
 TEST_F(MusicSwitchPicture, MShowsANoteForAboutTwoSecondsCrossedOutWhenTheMusicGoesOff) {

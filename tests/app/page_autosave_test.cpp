@@ -23,13 +23,6 @@ protected:
 
     // The pixel at page point (x, y) in the page file's bytes.
     static uint8_t FilePixel(const Bytes& file, int x, int y) { return file[kPageHeadersSize + Offset(x, y)]; }
-
-    void Wait(uint32_t ms) {
-        for (uint32_t waited = 0; waited < ms; waited += 100) {
-            Screen().AdvanceTime(100);
-            Idle();
-        }
-    }
 };
 
 TEST_F(PageAutosave, FillClearAndUndoAreWrittenAsTheSaveOnLeavingWritesThem) {

@@ -68,6 +68,14 @@ protected:
     }
 
     void Idle() { ASSERT_TRUE(Screen().WaitUntilIdle()) << "the program did not settle"; }
+    // Lets ms of the test clock pass a tenth of a second at a time, the
+    // program settling after each, so its timers run as they would.
+    void Wait(uint32_t ms) {
+        for (uint32_t waited = 0; waited < ms; waited += 100) {
+            Screen().AdvanceTime(100);
+            Idle();
+        }
+    }
 
     // Waits for WinMain to return and gives its exit code.
     int Finish() {

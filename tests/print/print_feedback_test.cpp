@@ -77,13 +77,6 @@ protected:
         EXPECT_EQ(notPage, 0) << "neither message nor page";
         return Shows::Page;
     }
-
-    void Wait(uint32_t ms) {
-        for (uint32_t waited = 0; waited < ms; waited += 100) {
-            Screen().AdvanceTime(100);
-            Idle();
-        }
-    }
 };
 
 TEST_F(PrintFeedback, ATickForAboutTwoSecondsWhenTheJobWentOut) {
