@@ -3,11 +3,12 @@
 # music switched off (the M key), and without a music file. The real binary under a private Xvfb; every
 # thread's run time from /proc/PID/task/*/schedstat (nanoseconds), its wakeups from the context switches.
 # usage: tools/bench/music_cpu.sh BUILD_FOLDER [SECONDS]   (BENCH_OUT names another folder for the logs)
-# MUSIC_CPU_AUDIO=disk (the default: SDL's disk driver, written to /dev/null) or pulse: a private PulseAudio
-# user server with a null sink, as a family machine's sound server would take the stream; the server's own
-# CPU over the same time is shown beside it. MUSIC_CPU_CASES picks some of "music off none" (all by default).
+# MUSIC_CPU_AUDIO=disk (the default: SDL's disk driver, written to /dev/null), or a private sound server with a
+# null sink, as a family machine's takes the stream: pulseaudio, pipewire-pulse or pipewire (sound_server.sh);
+# the server's own CPU over the same time is shown beside it. MUSIC_CPU_CASES picks some of "music off none"
+# (all by default).
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/music_pulse.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/sound_server.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER [SECONDS]}")
 seconds=${2:-30}
 audio=${MUSIC_CPU_AUDIO:-disk}
@@ -18,8 +19,7 @@ readonly SETTLE_SECONDS=${MUSIC_CPU_SETTLE:-13}
 
 case "$audio" in
   disk) export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null ;;
-  pulse) start_pulse_null_sink ;;
-  *) fail "MUSIC_CPU_AUDIO is disk or pulse, not $audio" ;;
+  *) start_sound_server "$audio" ;;
 esac
 
 # Nanoseconds run and context switches, summed over the threads of process $1; one line per thread to $2.
@@ -46,11 +46,13 @@ measure() {
   [[ $1 == off ]] && { sleep 1; xdotool key --window "$WINDOW_ID" m; }
   sleep "$SETTLE_SECONDS"
   local before after server_before server_after
-  server_before=$(server_ns)
+  server_before=$(sound_server_ns)
   before=$(sample "$TW_PID" "$E2E_OUT/threads-$1-before.txt")
   sleep "$seconds"
   after=$(sample "$TW_PID" "$E2E_OUT/threads-$1-after.txt")
-  server_after=$(server_ns)
+  local threads
+  threads=$(wc -l <"$E2E_OUT/threads-$1-after.txt")
+  server_after=$(sound_server_ns)
   # Per thread, for a look at where it goes (threads that came or went in between are left out).
   join <(sort "$E2E_OUT/threads-$1-before.txt") <(sort "$E2E_OUT/threads-$1-after.txt") |
     awk -v s="$seconds" '{ printf "  %-16s %6.3f %% %7.1f wakeups/s\n", $2, ($6 - $3) / s / 1e7, ($7 - $4) / s }' \
@@ -59,25 +61,20 @@ measure() {
   wait_exit "$TW_PID" 10
   awk -v b="$before" -v a="$after" -v s="$seconds" -v sb="$server_before" -v sa="$server_after" 'BEGIN {
     split(b, x, " "); split(a, y, " ")
-    printf "%.2f %.0f %.2f\n", (y[1] - x[1]) / s / 1e7, (y[2] - x[2]) / s, (sa - sb) / s / 1e7 }'
-}
-
-# Nanoseconds run by the sound server's threads (0 without one).
-server_ns() {
-  [[ -n ${PULSE_SERVER_PID:-} ]] || { echo 0; return; }
-  cat /proc/"$PULSE_SERVER_PID"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'
+    printf "%.2f %.0f %.2f ", (y[1] - x[1]) / s / 1e7, (y[2] - x[2]) / s, (sa - sb) / s / 1e7 }'
+  echo "$threads"
 }
 
 cp -r "$build/data/SaveTW17" "$E2E_WORK/" 2>/dev/null || true
 for case in ${MUSIC_CPU_CASES:-music off none}; do
-  read -r percent wakeups server < <(measure "$case")
+  read -r percent wakeups server threads < <(measure "$case")
   case $case in
     music) what="music playing" ;;
     off) what="music off (M)" ;;
     none) what="no music file" ;;
   esac
-  line="coloring screen, ${what}, audio ${audio}: ${percent} % of one core, ${wakeups} wakeups/s over ${seconds} s"
-  [[ $audio == pulse ]] && line+=" (sound server: ${server} %)"
+  line="coloring screen, ${what}, audio ${audio}: ${percent} % of one core, ${wakeups} wakeups/s over ${seconds} s, ${threads} threads"
+  [[ $audio != disk ]] && line+=" (sound server: ${server} %)"
   echo "$line"
   cat "$E2E_OUT/threads-$case.txt"
 done

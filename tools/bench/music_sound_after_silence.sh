@@ -5,14 +5,14 @@
 # then 1.5 s later again (open): how much later the first of these two sounded than the second.
 # usage: tools/bench/music_sound_after_silence.sh BUILD_FOLDER   (BENCH_OUT names another folder for the logs)
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/music_pulse.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/sound_server.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER}")
 e2e_init "$build/tintwell17" "${BENCH_OUT:-$build/bench/music_sound_after_silence}"
 start_xvfb 1024x768x24
 for tool in parec sox python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-start_pulse_null_sink
+start_sound_server "${SOUND_SERVER:-pulseaudio}"
 seed_pages
 readonly RATE=44100 RECORDING=$E2E_OUT/monitor.raw
 

@@ -141,7 +141,7 @@ private:
         for (int64_t k = 0; m_running; ++k) {
             std::this_thread::sleep_until(start + std::chrono::microseconds(k * kFrames * 1000000 / kRate));
             const int64_t now = MonotonicUs();
-            platform::audio::RenderStream(buffer.data(), kFrames, static_cast<uint64_t>(now));
+            platform::audio::RenderStream(platform::audio::Sounds::Music, buffer.data(), kFrames, static_cast<uint64_t>(now));
             samples.insert(samples.end(), buffer.begin(), buffer.end());
             bufferUs.push_back(now);
         }
@@ -190,7 +190,7 @@ void MusicOutputTiming(benchmark::State& state) {
 
     InstallRealTimer();
     PunctualAudioDevice device;
-    platform::audio::InstallAudioOutput(&device);
+    platform::audio::InstallAudioOutput(platform::audio::Sounds::Music, &device);
     platform::InstallMidiDevices(&platform::sdl::RealMidiDevices());
     bool opened = false;
     for (auto _ : state) {
@@ -201,7 +201,7 @@ void MusicOutputTiming(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kClicks * kClickSpacingMs + 500));
         sequencer.CloseDevice();
     }
-    platform::audio::InstallAudioOutput(nullptr);
+    platform::audio::InstallAudioOutput(platform::audio::Sounds::Music, nullptr);
     platform::InstallMidiDevices(nullptr);
     platform::headless::InstallBackends();
     unlink(path.c_str());
@@ -236,7 +236,7 @@ void MusicOutputTiming(benchmark::State& state) {
 // A device that takes buffers only when the benchmark renders them.
 class OfflineAudioDevice final : public platform::audio::AudioOutput {
 public:
-    platform::audio::StreamFormat Open(int) override { return {48000, platform::audio::kLargestBuffer}; }
+    platform::audio::StreamFormat Open(int) override { return {48000, platform::audio::kMusicBuffer}; }
     void SetPaused(bool) override {}
     void Close() override {}
 };
@@ -256,7 +256,7 @@ void MusicRenderCost(benchmark::State& state) {
     const std::string path = std::string(TW_DATA_DIR) + "/tintwell17.mid";
     const std::vector<StampedMessage> song = IdealSends(path, kSendSeconds * 1000);
     OfflineAudioDevice device;
-    platform::audio::InstallAudioOutput(&device);
+    platform::audio::InstallAudioOutput(platform::audio::Sounds::Music, &device);
     const auto synthesizer = platform::sdl::MakeFluidSynthDevice();
     if (synthesizer->Open() != MMSYSERR_NOERROR) {
         state.SkipWithError("the synthesizer did not open (no soundfont?)");
@@ -275,13 +275,13 @@ void MusicRenderCost(benchmark::State& state) {
         while (renderedUs < int64_t{kSendSeconds} * 1000000) {
             for (; next < song.size() && song[next].atUs <= renderedUs + bufferUs; ++next)
                 synthesizer->Send(song[next].message);
-            platform::audio::RenderStream(buffer.data(), frames, static_cast<uint64_t>(MonotonicUs()));
+            platform::audio::RenderStream(platform::audio::Sounds::Music, buffer.data(), frames, static_cast<uint64_t>(MonotonicUs()));
             renderedUs += bufferUs;
         }
         cpu += ThreadCpuSeconds() - start;
     }
     synthesizer->Close();
-    platform::audio::InstallAudioOutput(nullptr);
+    platform::audio::InstallAudioOutput(platform::audio::Sounds::Music, nullptr);
     platform::headless::InstallBackends();
     state.counters["cpu_percent"] =
         100 * cpu / static_cast<double>(state.iterations()) / (static_cast<double>(renderedUs) * 1e-6);
@@ -289,6 +289,6 @@ void MusicRenderCost(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(MusicRenderCost)->Arg(platform::audio::kLargestBuffer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MusicRenderCost)->Arg(platform::audio::kMusicBuffer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(MusicSendTiming)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(MusicOutputTiming)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();

@@ -1,0 +1,72 @@
+# Sourced by the music benchmarks after tests/e2e/lib.sh's e2e_init: a private sound server with a null sink
+# named "family" as the default, as a family machine's sound server takes the program's stream. In the
+# benchmark's own XDG_RUNTIME_DIR, with a private D-Bus session for WirePlumber; nothing of the desktop's.
+#   start_sound_server pulseaudio       PulseAudio (SDL's pulseaudio driver)
+#   start_sound_server pipewire-pulse   PipeWire, WirePlumber and pipewire-pulse (Debian 12's GNOME default;
+#                                       SDL's pulseaudio driver, as SDL chooses by itself there)
+#   start_sound_server pipewire         the same server, the program on SDL's native pipewire driver
+# SOUND_SERVER_PIDS holds the server's processes, for sound_server_ns.
+
+SOUND_SERVER_PIDS=()
+
+# Starts `$@` in the background, its stderr to the log named $1, as one of the server's processes.
+sound_server_process() {
+  "$@" 2>"$E2E_OUT/$1.log" >&2 &
+  E2E_PIDS+=("$!")
+  SOUND_SERVER_PIDS+=("$!")
+}
+
+# Waits until pactl reaches the server, then makes the null sink the default.
+null_sink_as_default() {
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(tail -5 "$E2E_OUT"/*.log)"
+  pactl list short sinks | grep -q family || pactl load-module module-null-sink sink_name=family >/dev/null
+  pactl set-default-sink family || fail "the null sink could not be made the default"
+  for ((tries = 0; tries < 100; tries++)); do
+    [[ $(pactl get-default-sink 2>/dev/null) == family ]] && return
+    sleep 0.1
+  done
+  fail "the null sink did not become the default"
+}
+
+start_sound_server() {
+  command -v pactl >/dev/null || skip "pactl (pulseaudio-utils) is not installed"
+  case "$1" in
+    pulseaudio)
+      command -v pulseaudio >/dev/null || skip "pulseaudio is not installed"
+      sound_server_process pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
+        -L module-native-protocol-unix -L "module-null-sink sink_name=family" -L module-always-sink
+      export SDL_AUDIODRIVER=pulseaudio ;;
+    pipewire-pulse | pipewire)
+      local tool
+      for tool in pipewire wireplumber pipewire-pulse dbus-daemon; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+      done
+      local bus
+      bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | tr '\n' ' ')
+      export DBUS_SESSION_BUS_ADDRESS=${bus%% *}
+      E2E_PIDS+=("$(awk '{ print $2 }' <<<"$bus")")
+      sound_server_process pipewire
+      local tries
+      for ((tries = 0; tries < 100; tries++)); do
+        [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]] && break
+        sleep 0.1
+      done
+      sound_server_process wireplumber
+      sound_server_process pipewire-pulse
+      if [[ $1 == pipewire ]]; then export SDL_AUDIODRIVER=pipewire; else export SDL_AUDIODRIVER=pulseaudio; fi ;;
+    *) fail "the sound server is pulseaudio, pipewire-pulse or pipewire, not $1" ;;
+  esac
+  null_sink_as_default
+}
+
+# Nanoseconds run by the sound server's threads, all its processes (0 without one).
+sound_server_ns() {
+  local pid
+  for pid in "${SOUND_SERVER_PIDS[@]}"; do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done |
+    awk '{ s += $1 } END { print s + 0 }'
+}
