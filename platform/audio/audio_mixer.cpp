@@ -1,10 +1,11 @@
-// The audio stream: the attached sources, mixed block by block into each
-// buffer that the device asks for; the device closed while everything is
-// silent, since even a paused one keeps waking its thread.
+// The audio streams: each one's attached sources, mixed block by block into
+// each buffer that its device asks for; a device closed while everything on
+// it is silent, since even a paused one keeps waking its thread.
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,17 +42,18 @@ struct Stream {
     // Counts the openings and attachments, so a closer that waited knows
     // whether anything came in the meantime.
     uint64_t generation = 0;
-    std::atomic<uint64_t> silenceBeforeCloseUs{kSilenceBeforeCloseUs};
 };
+
+std::atomic<uint64_t> silenceBeforeCloseUs{kSilenceBeforeCloseUs};
 
 // Never destroyed: a device thread may still ask for frames while the
 // process's statics go.
-Stream& TheStream() {
-    static Stream* stream = new Stream;
-    return *stream;
+Stream& TheStream(Sounds which) {
+    static Stream* streams = new Stream[2];
+    return streams[which == Sounds::Music ? 0 : 1];
 }
 
-void CloseWhenNothingAttaches(uint64_t generation);
+void CloseWhenNothingAttaches(Stream& stream, uint64_t generation);
 
 // With the device lock held: nothing to mix, so the device need not ask for
 // frames; a paused device still wakes its thread, so it closes in a while.
@@ -65,7 +67,7 @@ void PauseWhenIdle(Stream& stream) {
         generation = stream.generation;
     }
     stream.output->SetPaused(idle);
-    if (idle) std::thread(CloseWhenNothingAttaches, generation).detach();
+    if (idle) std::thread(CloseWhenNothingAttaches, std::ref(stream), generation).detach();
 }
 
 // With the render lock held.
@@ -77,8 +79,7 @@ bool AnySourceBusy(const Stream& stream) {
 // its own device: closes it unless something woke in the meantime. Asleep
 // is set before the sources are asked, so a source that turns busy after
 // that look sees it in WakeStream and opens the device again.
-void CloseForSilence() {
-    auto& stream = TheStream();
+void CloseForSilence(Stream& stream) {
     std::lock_guard device(stream.deviceLock);
     {
         std::lock_guard lock(stream.renderLock);
@@ -95,16 +96,15 @@ void CloseForSilence() {
 
 // A paused device renders nothing, so the audio thread sees no silence:
 // this waits for it instead, on a thread of its own.
-void CloseWhenNothingAttaches(uint64_t generation) {
-    auto& stream = TheStream();
-    std::this_thread::sleep_for(std::chrono::microseconds(stream.silenceBeforeCloseUs.load()));
+void CloseWhenNothingAttaches(Stream& stream, uint64_t generation) {
+    std::this_thread::sleep_for(std::chrono::microseconds(silenceBeforeCloseUs.load()));
     {
         std::lock_guard device(stream.deviceLock);
         std::lock_guard lock(stream.renderLock);
         if (stream.generation != generation || !stream.sources.empty()) return;
         stream.closeWanted = true;
     }
-    CloseForSilence();
+    CloseForSilence(stream);
 }
 
 // With the device lock held.
@@ -131,8 +131,8 @@ void OpenAgain(Stream& stream) {
 
 }  // namespace
 
-void InstallAudioOutput(AudioOutput* output) {
-    auto& stream = TheStream();
+void InstallAudioOutput(Sounds which, AudioOutput* output) {
+    auto& stream = TheStream(which);
     std::lock_guard device(stream.deviceLock);
     bool wasOpen = false;
     {
@@ -149,8 +149,8 @@ void InstallAudioOutput(AudioOutput* output) {
     stream.output = output;
 }
 
-StreamFormat OpenStream() {
-    auto& stream = TheStream();
+StreamFormat OpenStream(Sounds which) {
+    auto& stream = TheStream(which);
     std::lock_guard device(stream.deviceLock);
     {
         std::lock_guard lock(stream.renderLock);
@@ -165,8 +165,8 @@ StreamFormat OpenStream() {
     return format;
 }
 
-bool AttachSource(AudioSource* source) {
-    auto& stream = TheStream();
+bool AttachSource(Sounds which, AudioSource* source) {
+    auto& stream = TheStream(which);
     std::lock_guard device(stream.deviceLock);
     {
         std::lock_guard lock(stream.renderLock);
@@ -179,8 +179,8 @@ bool AttachSource(AudioSource* source) {
     return true;
 }
 
-void DetachSource(AudioSource* source) {
-    auto& stream = TheStream();
+void DetachSource(Sounds which, AudioSource* source) {
+    auto& stream = TheStream(which);
     std::lock_guard device(stream.deviceLock);
     {
         std::lock_guard lock(stream.renderLock);
@@ -190,10 +190,10 @@ void DetachSource(AudioSource* source) {
     PauseWhenIdle(stream);
 }
 
-void SetSilenceBeforeClose(uint64_t us) { TheStream().silenceBeforeCloseUs = us; }
+void SetSilenceBeforeClose(uint64_t us) { silenceBeforeCloseUs = us; }
 
-void WakeStream() {
-    auto& stream = TheStream();
+void WakeStream(Sounds which) {
+    auto& stream = TheStream(which);
     // The source's news is in place before this look, and the closer looks
     // at the sources only after setting closeWanted: either this sees the
     // flag or the closer sees the source busy.
@@ -202,9 +202,9 @@ void WakeStream() {
     if (stream.output) OpenAgain(stream);
 }
 
-void RenderStream(float* out, int frames, uint64_t nowUs) {
+void RenderStream(Sounds which, float* out, int frames, uint64_t nowUs) {
     std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
-    auto& stream = TheStream();
+    auto& stream = TheStream(which);
     std::lock_guard lock(stream.renderLock);
     const uint64_t rate = static_cast<uint64_t>(stream.format.rate);
     if (rate == 0) return;
@@ -214,9 +214,9 @@ void RenderStream(float* out, int frames, uint64_t nowUs) {
     const uint64_t startUs = nowUs > bufferUs ? nowUs - bufferUs : 0;
     // Each sample still gets the sources added in the same order as block by
     // block, so the sum is the same.
-    for (int first = 0; first < frames; first += kLargestBuffer) {
-        const int part = std::min(kLargestBuffer, frames - first);
-        std::array<uint64_t, kLargestBuffer / kBlockFrames> blockDueUs{};
+    for (int first = 0; first < frames; first += kMixPart) {
+        const int part = std::min(kMixPart, frames - first);
+        std::array<uint64_t, kMixPart / kBlockFrames> blockDueUs{};
         for (int done = 0, k = 0; done < part; done += kBlockFrames, ++k) {
             const auto end = static_cast<uint64_t>(first + std::min(part, done + kBlockFrames));
             blockDueUs[static_cast<size_t>(k)] = startUs + uint64_t{1000000} * end / rate;
@@ -228,9 +228,9 @@ void RenderStream(float* out, int frames, uint64_t nowUs) {
         stream.silentSinceUs = kNotSilent;
     } else if (stream.silentSinceUs == kNotSilent) {
         stream.silentSinceUs = nowUs;
-    } else if (nowUs - stream.silentSinceUs >= stream.silenceBeforeCloseUs && !stream.closeWanted) {
+    } else if (nowUs - stream.silentSinceUs >= silenceBeforeCloseUs && !stream.closeWanted) {
         stream.closeWanted = true;
-        std::thread(CloseForSilence).detach();
+        std::thread(CloseForSilence, std::ref(stream)).detach();
     }
 }
 

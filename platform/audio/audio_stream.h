@@ -1,6 +1,9 @@
-// The program's one audio output stream: stereo float frames mixed from the
-// sources attached to it, rendered in blocks of kBlockFrames. The music
-// synthesizer is one source; the sound effects join as another.
+// The program's audio output: a stream for the music and one for the sound
+// effects, each stereo float frames mixed from the sources attached to it,
+// rendered in blocks of kBlockFrames. The music asks for no promptness, so
+// its device takes long buffers and wakes its thread and the sound server
+// seldom; the effects' device takes short ones and is open only around
+// their sounding.
 #pragma once
 
 #include <algorithm>
@@ -9,13 +12,19 @@
 
 namespace platform::audio {
 
+enum class Sounds { Music, Effects };
+
 constexpr int kChannels = 2;
 constexpr int kBlockFrames = 64;
 constexpr int kPreferredRate = 48000;
-// The most frames the device asks for at once: 21 ms at 48 kHz, the delay
-// of an effect. Half of it would halve that and double the audio thread's
-// wakeups, which cost more than the music's rendering itself.
-constexpr int kLargestBuffer = 1024;
+// The frames a device asks for at once. The effects': 21 ms at 48 kHz, the
+// delay of an effect. The music's: 171 ms, a delay nobody hears in a song
+// that plays on by itself, for an eighth of the wakeups.
+constexpr int kEffectsBuffer = 1024;
+constexpr int kMusicBuffer = 8192;
+constexpr int BufferFrames(Sounds stream) { return stream == Sounds::Music ? kMusicBuffer : kEffectsBuffer; }
+// A buffer is mixed in parts of at most this many frames.
+constexpr int kMixPart = 1024;
 
 struct StreamFormat {
     int rate = 0;          // frames per second; 0 when there is no stream
@@ -45,13 +54,13 @@ public:
 
 // Opens the stream when it is not open yet; rate 0 when there is no audio
 // device (then everything stays silent and the program goes on).
-StreamFormat OpenStream();
+StreamFormat OpenStream(Sounds stream);
 // Mixing starts with the next block. False when the stream is not open.
-bool AttachSource(AudioSource* source);
+bool AttachSource(Sounds stream, AudioSource* source);
 // Once it returns the audio thread no longer touches the source.
-void DetachSource(AudioSource* source);
+void DetachSource(Sounds stream, AudioSource* source);
 // A source has something to sound again (after it became busy): opens the
 // device again when it was closed for the silence. Cheap when it is open.
-void WakeStream();
+void WakeStream(Sounds stream);
 
 }  // namespace platform::audio

@@ -2,9 +2,9 @@
 // grown-up set it: a gain from 0 (silent) to 1 (as made).
 #pragma once
 
-namespace platform::audio {
+#include "platform/audio/audio_stream.h"
 
-enum class Sounds { Music, Effects };
+namespace platform::audio {
 
 // Any thread; the audio thread reads it for each block it mixes.
 void SetVolume(Sounds which, float gain);

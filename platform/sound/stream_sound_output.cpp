@@ -1,18 +1,19 @@
-// Opening the stream and attaching the voice when the first sound starts.
+// Opening the effects' stream and attaching the voice when the first sound
+// starts.
 #include "platform/sound/stream_sound_output.h"
 
 namespace platform::sound {
 
 bool StreamSoundOutput::Start(const WaveClip& clip, bool looped) {
     if (!m_attached) {
-        const audio::StreamFormat format = audio::OpenStream();
+        const audio::StreamFormat format = audio::OpenStream(audio::Sounds::Effects);
         if (format.rate == 0) return false;
         m_voice.SetStreamRate(format.rate);
-        m_attached = audio::AttachSource(&m_voice);
+        m_attached = audio::AttachSource(audio::Sounds::Effects, &m_voice);
         if (!m_attached) return false;
     }
     m_voice.Start(clip, looped);
-    audio::WakeStream();
+    audio::WakeStream(audio::Sounds::Effects);
     return true;
 }
 

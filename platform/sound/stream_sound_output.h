@@ -1,4 +1,4 @@
-// The program's sound output: the effect voice joined to the one audio
+// The program's sound output: the effect voice joined to the effects' audio
 // stream on the first sound.
 #pragma once
 

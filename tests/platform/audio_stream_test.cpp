@@ -1,8 +1,9 @@
-// The one audio stream: sources mixed into each device buffer in blocks of
-// 64 frames, each block told what time it renders; the device paused while
+// The audio streams: sources mixed into each device buffer in blocks of 64
+// frames, each block told what time it renders; the device paused while
 // nothing is attached; and the queue that carries stamped MIDI messages to
 // the audio thread; the device closed after ten seconds of silence and
-// opened again for the next sound.
+// opened again for the next sound; the music and the effects each on a
+// device of their own.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +20,11 @@ namespace {
 
 using platform::headless::HeadlessAudio;
 namespace audio = platform::audio;
+
+// What holds for each stream is shown on the effects'; the last test shows
+// the two apart.
+constexpr audio::Sounds kStream = audio::Sounds::Effects;
+platform::headless::HeadlessAudioOutput& Device() { return HeadlessAudio(kStream); }
 
 // Adds a constant and notes each block it is asked for.
 class ConstantSource final : public audio::AudioSource {
@@ -44,7 +50,7 @@ private:
 class AudioStream : public ::testing::Test {
 protected:
     void SetUp() override {
-        HeadlessAudio().RefuseOpen(false);
+        for (audio::Sounds stream : {audio::Sounds::Music, audio::Sounds::Effects}) HeadlessAudio(stream).RefuseOpen(false);
         // Installing again closes a stream that an earlier test opened.
         platform::headless::InstallBackends();
     }
@@ -52,18 +58,18 @@ protected:
 };
 
 TEST_F(AudioStream, MixesEverySourceBlockByBlockOverTheBufferTime) {
-    ASSERT_EQ(audio::OpenStream().rate, 48000);
+    ASSERT_EQ(audio::OpenStream(kStream).rate, 48000);
     ConstantSource music(0.25f), effect(0.5f);
-    EXPECT_TRUE(HeadlessAudio().IsPaused()) << "nothing to play yet";
-    ASSERT_TRUE(audio::AttachSource(&music));
-    ASSERT_TRUE(audio::AttachSource(&effect));
+    EXPECT_TRUE(Device().IsPaused()) << "nothing to play yet";
+    ASSERT_TRUE(audio::AttachSource(kStream, &music));
+    ASSERT_TRUE(audio::AttachSource(kStream, &effect));
     // Attached again (a sound started twice): still mixed once.
-    ASSERT_TRUE(audio::AttachSource(&music));
-    EXPECT_FALSE(HeadlessAudio().IsPaused());
+    ASSERT_TRUE(audio::AttachSource(kStream, &music));
+    EXPECT_FALSE(Device().IsPaused());
 
     // 512 frames at 48 kHz are 10666 us: the buffer asked for at 1 s renders
     // what came due over the 10.7 ms before, 1333 us a block.
-    const std::vector<float> out = HeadlessAudio().Pull(512, 1000000);
+    const std::vector<float> out = Device().Pull(512, 1000000);
     ASSERT_EQ(out.size(), 1024u);
     for (float sample : out) ASSERT_FLOAT_EQ(sample, 0.75f);
     ASSERT_EQ(music.blocks.size(), 8u);
@@ -73,70 +79,103 @@ TEST_F(AudioStream, MixesEverySourceBlockByBlockOverTheBufferTime) {
     }
     EXPECT_EQ(effect.blocks, music.blocks);
 
-    audio::DetachSource(&music);
-    const std::vector<float> after = HeadlessAudio().Pull(100, 2000000);
+    audio::DetachSource(kStream, &music);
+    const std::vector<float> after = Device().Pull(100, 2000000);
     EXPECT_FLOAT_EQ(after[0], 0.5f);
     EXPECT_EQ(music.blocks.size(), 8u) << "a detached source is not asked again";
     ASSERT_EQ(effect.blocks.size(), 10u);
     EXPECT_EQ(effect.blocks.back().frames, 100 - 64);
-    audio::DetachSource(&effect);
-    EXPECT_TRUE(HeadlessAudio().IsPaused());
+    audio::DetachSource(kStream, &effect);
+    EXPECT_TRUE(Device().IsPaused());
 }
 
 TEST_F(AudioStream, WithoutADeviceEverythingStaysSilent) {
-    HeadlessAudio().RefuseOpen(true);
-    EXPECT_EQ(audio::OpenStream().rate, 0);
+    Device().RefuseOpen(true);
+    EXPECT_EQ(audio::OpenStream(kStream).rate, 0);
     ConstantSource music(1.0f);
-    EXPECT_FALSE(audio::AttachSource(&music));
-    for (float sample : HeadlessAudio().Pull(64, 1000)) ASSERT_EQ(sample, 0.0f);
+    EXPECT_FALSE(audio::AttachSource(kStream, &music));
+    for (float sample : Device().Pull(64, 1000)) ASSERT_EQ(sample, 0.0f);
     EXPECT_TRUE(music.blocks.empty());
 }
 
 // The device closes on a thread of its own: wait for it, a few seconds at most.
-bool ClosesSoon() {
-    for (int tries = 0; tries < 500 && HeadlessAudio().IsOpen(); ++tries)
+bool ClosesSoon(platform::headless::HeadlessAudioOutput& device = Device()) {
+    for (int tries = 0; tries < 500 && device.IsOpen(); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return !HeadlessAudio().IsOpen();
+    return !device.IsOpen();
 }
 
 TEST_F(AudioStream, ClosesTheDeviceAfterTenSecondsOfSilenceAndOpensItAgainForTheNextSound) {
-    ASSERT_EQ(audio::OpenStream().rate, 48000);
+    ASSERT_EQ(audio::OpenStream(kStream).rate, 48000);
     ConstantSource effect(0.5f);
-    ASSERT_TRUE(audio::AttachSource(&effect));
-    const int openings = HeadlessAudio().Openings();
-    HeadlessAudio().Pull(512, 1000000);
-    HeadlessAudio().Pull(512, 60000000);
-    EXPECT_TRUE(HeadlessAudio().IsOpen()) << "a source that sounds keeps the device open";
+    ASSERT_TRUE(audio::AttachSource(kStream, &effect));
+    const int openings = Device().Openings();
+    Device().Pull(512, 1000000);
+    Device().Pull(512, 60000000);
+    EXPECT_TRUE(Device().IsOpen()) << "a source that sounds keeps the device open";
 
     effect.busy = false;
-    HeadlessAudio().Pull(512, 61000000);
-    HeadlessAudio().Pull(512, 70990000);
+    Device().Pull(512, 61000000);
+    Device().Pull(512, 70990000);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(HeadlessAudio().IsOpen()) << "closed before ten seconds of silence";
-    HeadlessAudio().Pull(512, 71000000);
+    EXPECT_TRUE(Device().IsOpen()) << "closed before ten seconds of silence";
+    Device().Pull(512, 71000000);
     ASSERT_TRUE(ClosesSoon()) << "still open after ten seconds of silence";
-    EXPECT_EQ(audio::OpenStream().rate, 48000) << "the stream keeps its format while the device is closed";
+    EXPECT_EQ(audio::OpenStream(kStream).rate, 48000) << "the stream keeps its format while the device is closed";
 
     // The next sound: the device opens again at the stream's rate, unpaused,
     // and the source is mixed from where it stands.
     effect.busy = true;
-    audio::WakeStream();
-    EXPECT_TRUE(HeadlessAudio().IsOpen());
-    EXPECT_FALSE(HeadlessAudio().IsPaused());
-    EXPECT_EQ(HeadlessAudio().Openings(), openings + 1);
-    EXPECT_FLOAT_EQ(HeadlessAudio().Pull(64, 72000000)[0], 0.5f);
-    audio::WakeStream();
-    EXPECT_EQ(HeadlessAudio().Openings(), openings + 1) << "waking an open stream opens nothing";
+    audio::WakeStream(kStream);
+    EXPECT_TRUE(Device().IsOpen());
+    EXPECT_FALSE(Device().IsPaused());
+    EXPECT_EQ(Device().Openings(), openings + 1);
+    EXPECT_FLOAT_EQ(Device().Pull(64, 72000000)[0], 0.5f);
+    audio::WakeStream(kStream);
+    EXPECT_EQ(Device().Openings(), openings + 1) << "waking an open stream opens nothing";
 
     // With every source detached (the music switched off) the paused device
     // renders nothing, and closes after the same silence in real time.
     audio::SetSilenceBeforeClose(100000);
-    audio::DetachSource(&effect);
-    EXPECT_TRUE(HeadlessAudio().IsPaused());
+    audio::DetachSource(kStream, &effect);
+    EXPECT_TRUE(Device().IsPaused());
     ASSERT_TRUE(ClosesSoon());
-    ASSERT_TRUE(audio::AttachSource(&effect)) << "attaching opens the device again";
-    EXPECT_TRUE(HeadlessAudio().IsOpen());
-    EXPECT_FALSE(HeadlessAudio().IsPaused());
+    ASSERT_TRUE(audio::AttachSource(kStream, &effect)) << "attaching opens the device again";
+    EXPECT_TRUE(Device().IsOpen());
+    EXPECT_FALSE(Device().IsPaused());
+}
+
+// The music takes long buffers and the effects short ones; each device
+// mixes only its own sources and closes for its own silence.
+TEST_F(AudioStream, TheMusicAndTheEffectsPlayOnDevicesOfTheirOwn) {
+    auto& musicDevice = HeadlessAudio(audio::Sounds::Music);
+    auto& effectsDevice = HeadlessAudio(audio::Sounds::Effects);
+    EXPECT_EQ(audio::OpenStream(audio::Sounds::Music).bufferFrames, 8192);
+    EXPECT_EQ(audio::OpenStream(audio::Sounds::Effects).bufferFrames, 1024);
+    ConstantSource music(0.25f), effect(0.5f);
+    ASSERT_TRUE(audio::AttachSource(audio::Sounds::Music, &music));
+    ASSERT_TRUE(audio::AttachSource(audio::Sounds::Effects, &effect));
+    for (float sample : musicDevice.Pull(8192, 1000000)) ASSERT_FLOAT_EQ(sample, 0.25f);
+    for (float sample : effectsDevice.Pull(1024, 1000000)) ASSERT_FLOAT_EQ(sample, 0.5f);
+    EXPECT_EQ(music.blocks.size(), 128u);
+    EXPECT_EQ(music.blocks.back().dueUs, 1000000u) << "the long buffer's blocks keep their times";
+    EXPECT_EQ(effect.blocks.size(), 16u);
+
+    // The effect ends: its device closes after the silence, the music's
+    // plays on; the next effect opens its device again.
+    audio::SetSilenceBeforeClose(100000);
+    effect.busy = false;
+    effectsDevice.Pull(1024, 2000000);
+    effectsDevice.Pull(1024, 2200000);
+    ASSERT_TRUE(ClosesSoon(effectsDevice));
+    musicDevice.Pull(8192, 2200000);
+    EXPECT_TRUE(musicDevice.IsOpen());
+    EXPECT_FALSE(musicDevice.IsPaused());
+    effect.busy = true;
+    audio::WakeStream(audio::Sounds::Effects);
+    EXPECT_TRUE(effectsDevice.IsOpen());
+    audio::DetachSource(audio::Sounds::Music, &music);
+    audio::DetachSource(audio::Sounds::Effects, &effect);
 }
 
 TEST(TimedMidiQueue, HandsOverWhatWasDueInTheOrderSent) {

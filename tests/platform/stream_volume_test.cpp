@@ -19,6 +19,9 @@ using platform::audio::Sounds;
 using platform::headless::HeadlessAudio;
 namespace audio = platform::audio;
 
+constexpr Sounds kStream = Sounds::Effects;
+platform::headless::HeadlessAudioOutput& Device() { return HeadlessAudio(kStream); }
+
 // A 16-bit mono clip at the stream's rate holding one level throughout.
 std::vector<uint8_t> LevelSamples(int16_t level, size_t frames) {
     std::vector<uint8_t> bytes;
@@ -38,9 +41,9 @@ float Loudest(const std::vector<float>& samples) {
 class StreamVolume : public ::testing::Test {
 protected:
     void SetUp() override {
-        HeadlessAudio().RefuseOpen(false);
+        Device().RefuseOpen(false);
         platform::headless::InstallBackends();
-        ASSERT_EQ(audio::OpenStream().rate, 48000);
+        ASSERT_EQ(audio::OpenStream(kStream).rate, 48000);
     }
     void TearDown() override {
         audio::SetVolume(Sounds::Effects, 1.0f);
@@ -53,7 +56,7 @@ TEST_F(StreamVolume, TheEffectsGainScalesTheEffectInTheMix) {
     platform::sound::WaveClip clip{samples.data(), 4800, 1, 16, 48000};
     platform::sound::EffectVoice voice;
     voice.SetStreamRate(48000);
-    ASSERT_TRUE(audio::AttachSource(&voice));
+    ASSERT_TRUE(audio::AttachSource(kStream, &voice));
 
     // At full volume the effect plays at 0.8 of its level, under the music.
     struct Case {
@@ -63,7 +66,7 @@ TEST_F(StreamVolume, TheEffectsGainScalesTheEffectInTheMix) {
     for (const Case& c : {Case{1.0f, 0.4f}, Case{0.25f, 0.1f}, Case{0.0f, 0.0f}}) {
         audio::SetVolume(Sounds::Effects, c.gain);
         voice.Start(clip, false);
-        const std::vector<float> out = HeadlessAudio().Pull(512, 1000000);
+        const std::vector<float> out = Device().Pull(512, 1000000);
         EXPECT_NEAR(Loudest(out), c.loudest, 1e-4) << "gain " << c.gain;
         if (c.gain == 0.0f) {
             EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; })) << "silence";
@@ -72,8 +75,8 @@ TEST_F(StreamVolume, TheEffectsGainScalesTheEffectInTheMix) {
     audio::SetVolume(Sounds::Music, 0.0f);
     audio::SetVolume(Sounds::Effects, 1.0f);
     voice.Start(clip, false);
-    EXPECT_NEAR(Loudest(HeadlessAudio().Pull(512, 2000000)), 0.4f, 1e-4) << "the music's gain leaves effects alone";
-    audio::DetachSource(&voice);
+    EXPECT_NEAR(Loudest(Device().Pull(512, 2000000)), 0.4f, 1e-4) << "the music's gain leaves effects alone";
+    audio::DetachSource(kStream, &voice);
 }
 
 TEST_F(StreamVolume, GainsStayBetweenSilenceAndFull) {

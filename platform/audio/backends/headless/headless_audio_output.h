@@ -1,4 +1,4 @@
-// The tests' audio stream: no device; a test pulls the mixed frames itself.
+// The tests' audio streams: no devices; a test pulls the mixed frames itself.
 #pragma once
 
 #include <atomic>
@@ -10,6 +10,7 @@ namespace platform::headless {
 
 class HeadlessAudioOutput final : public audio::AudioOutput {
 public:
+    explicit HeadlessAudioOutput(audio::Sounds stream) : m_stream(stream) {}
     // Test side: the mixed frames of one device buffer, as due at nowUs.
     std::vector<float> Pull(int frames, uint64_t nowUs);
     // Opening fails, as on a machine without an audio device.
@@ -23,12 +24,13 @@ public:
     void Close() override;
 
 private:
+    const audio::Sounds m_stream;
     std::atomic<bool> m_refuse{false};
     std::atomic<bool> m_paused{true};
     std::atomic<bool> m_open{false};
     std::atomic<int> m_openings{0};
 };
 
-HeadlessAudioOutput& HeadlessAudio();
+HeadlessAudioOutput& HeadlessAudio(audio::Sounds stream);
 
 }  // namespace platform::headless

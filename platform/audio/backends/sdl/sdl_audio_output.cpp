@@ -1,5 +1,5 @@
-// The real audio stream on SDL2's audio device: 32-bit float stereo at 44.1
-// or 48 kHz, 1024 frames a buffer.
+// The real audio streams, each on an SDL2 audio device of its own: 32-bit
+// float stereo at 44.1 or 48 kHz, the stream's buffer size.
 #include "platform/audio/backends/sdl/sdl_audio_output.h"
 
 #include <SDL.h>
@@ -21,6 +21,7 @@ uint64_t MonotonicNowUs() {
 
 class SdlAudioDevice final : public audio::AudioOutput {
 public:
+    explicit SdlAudioDevice(audio::Sounds stream) : m_stream(stream) {}
     ~SdlAudioDevice() override {
         Close();
         std::lock_guard lock(m_lock);
@@ -38,8 +39,9 @@ public:
         want.freq = rate != 0 ? rate : DeviceRate();
         want.format = AUDIO_F32SYS;
         want.channels = audio::kChannels;
-        want.samples = audio::kLargestBuffer;
+        want.samples = static_cast<Uint16>(audio::BufferFrames(m_stream));
         want.callback = Fill;
+        want.userdata = this;
         SDL_AudioSpec have{};
         // SDL converts to what the device takes. The device's own rate, when
         // it is one of the two usual ones, saves resampling; any other and
@@ -89,11 +91,13 @@ private:
         return {};
     }
 
-    static void Fill(void*, Uint8* stream, int bytes) {
+    static void Fill(void* device, Uint8* stream, int bytes) {
         const int frames = bytes / static_cast<int>(sizeof(float) * audio::kChannels);
-        audio::RenderStream(reinterpret_cast<float*>(stream), frames, MonotonicNowUs());
+        audio::RenderStream(static_cast<SdlAudioDevice*>(device)->m_stream, reinterpret_cast<float*>(stream), frames,
+                            MonotonicNowUs());
     }
 
+    const audio::Sounds m_stream;
     // Open, pause and close come through the stream's lock, but the exit's
     // destructor does not.
     std::mutex m_lock;
@@ -103,9 +107,10 @@ private:
 
 }  // namespace
 
-audio::AudioOutput& SdlAudioOutput() {
-    static SdlAudioDevice device;
-    return device;
+audio::AudioOutput& SdlAudioOutput(audio::Sounds stream) {
+    static SdlAudioDevice music(audio::Sounds::Music);
+    static SdlAudioDevice effects(audio::Sounds::Effects);
+    return stream == audio::Sounds::Music ? music : effects;
 }
 
 }  // namespace platform::sdl

@@ -16,7 +16,8 @@ void InstallBackends() {
     InstallScreen(&TheHeadlessScreen());
     InstallClock(&TheVirtualClock());
     InstallTextRasterizer(&BlockTextRasterizer());
-    audio::InstallAudioOutput(&HeadlessAudio());
+    for (audio::Sounds stream : {audio::Sounds::Music, audio::Sounds::Effects})
+        audio::InstallAudioOutput(stream, &HeadlessAudio(stream));
     InstallMidiDevices(&HeadlessMidi());
     InstallTimerDriver(&VirtualTimer());
     sound::InstallSoundOutput(&TheRecordedSounds());

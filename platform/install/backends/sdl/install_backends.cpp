@@ -17,7 +17,8 @@ void InstallBackends() {
     InstallScreen(&TheSdlScreen());
     InstallClock(&posix::SteadyClock());
     InstallTextRasterizer(&TtfTextRasterizer());
-    audio::InstallAudioOutput(&SdlAudioOutput());
+    for (audio::Sounds stream : {audio::Sounds::Music, audio::Sounds::Effects})
+        audio::InstallAudioOutput(stream, &SdlAudioOutput(stream));
     InstallMidiDevices(&RealMidiDevices());
     InstallTimerDriver(&posix::TimerThread());
     sound::InstallSoundOutput(&sound::TheStreamSoundOutput());

@@ -62,7 +62,7 @@ std::string FindSoundFont(fluid_settings_t* settings) {
 class FluidSynthDevice final : public MidiOutputDevice, public audio::AudioSource {
 public:
     ~FluidSynthDevice() override {
-        if (m_attached) audio::DetachSource(this);
+        if (m_attached) audio::DetachSource(audio::Sounds::Music, this);
         FreeSynth();
     }
 
@@ -70,7 +70,7 @@ public:
     WORD Technology() override { return MOD_SWSYNTH; }
 
     MMRESULT Open() override {
-        const audio::StreamFormat format = audio::OpenStream();
+        const audio::StreamFormat format = audio::OpenStream(audio::Sounds::Music);
         if (format.rate == 0) return MMSYSERR_NODRIVER;
         if (!m_synth || m_rate != format.rate) {
             FreeSynth();
@@ -78,22 +78,22 @@ public:
         }
         m_queue.Clear();
         m_aheadFirst = m_aheadCount = 0;
-        if (!audio::AttachSource(this)) return MMSYSERR_NODRIVER;
+        if (!audio::AttachSource(audio::Sounds::Music, this)) return MMSYSERR_NODRIVER;
         m_attached = true;
         return MMSYSERR_NOERROR;
     }
 
     void Send(DWORD message) override {
         m_queue.Push(message & 0xFFFFFF, MonotonicNowUs());
-        audio::WakeStream();
+        audio::WakeStream(audio::Sounds::Music);
     }
     void Reset() override {
         m_queue.Push(TimedMidiQueue::kReset, MonotonicNowUs());
-        audio::WakeStream();
+        audio::WakeStream(audio::Sounds::Music);
     }
 
     void Close() override {
-        audio::DetachSource(this);
+        audio::DetachSource(audio::Sounds::Music, this);
         m_attached = false;
         m_queue.Clear();
         // Nothing of this run may sound when the device opens again.
