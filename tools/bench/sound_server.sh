@@ -1,10 +1,11 @@
 # Sourced by the music benchmarks after tests/e2e/lib.sh's e2e_init: a private sound server with a null sink
 # named "family" as the default, as a family machine's sound server takes the program's stream. In the
 # benchmark's own XDG_RUNTIME_DIR, with a private D-Bus session for WirePlumber; nothing of the desktop's.
-#   start_sound_server pulseaudio       PulseAudio (SDL's pulseaudio driver)
-#   start_sound_server pipewire-pulse   PipeWire, WirePlumber and pipewire-pulse (Debian 12's GNOME default;
-#                                       SDL's pulseaudio driver, as SDL chooses by itself there)
-#   start_sound_server pipewire         the same server, the program on SDL's native pipewire driver
+#   start_sound_server pulseaudio       PulseAudio
+#   start_sound_server pipewire         PipeWire, WirePlumber and pipewire-pulse (Debian 12's GNOME default)
+#   start_sound_server pipewire-pulse   the same server, the program made to take SDL's pulseaudio driver, which
+#                                       SDL 2.26 would choose by itself there
+# Otherwise SDL_AUDIODRIVER is left as it is: the program chooses its driver as on a family's machine.
 # SOUND_SERVER_PIDS holds the server's processes, for sound_server_ns.
 
 SOUND_SERVER_PIDS=()
@@ -35,12 +36,12 @@ null_sink_as_default() {
 
 start_sound_server() {
   command -v pactl >/dev/null || skip "pactl (pulseaudio-utils) is not installed"
+  unset SDL_AUDIODRIVER
   case "$1" in
     pulseaudio)
       command -v pulseaudio >/dev/null || skip "pulseaudio is not installed"
       sound_server_process pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
-        -L module-native-protocol-unix -L "module-null-sink sink_name=family" -L module-always-sink
-      export SDL_AUDIODRIVER=pulseaudio ;;
+        -L module-native-protocol-unix -L "module-null-sink sink_name=family" -L module-always-sink ;;
     pipewire-pulse | pipewire)
       local tool
       for tool in pipewire wireplumber pipewire-pulse dbus-daemon; do
@@ -58,7 +59,7 @@ start_sound_server() {
       done
       sound_server_process wireplumber
       sound_server_process pipewire-pulse
-      if [[ $1 == pipewire ]]; then export SDL_AUDIODRIVER=pipewire; else export SDL_AUDIODRIVER=pulseaudio; fi ;;
+      [[ $1 == pipewire-pulse ]] && export SDL_AUDIODRIVER=pulseaudio ;;
     *) fail "the sound server is pulseaudio, pipewire-pulse or pipewire, not $1" ;;
   esac
   null_sink_as_default
@@ -69,4 +70,13 @@ sound_server_ns() {
   local pid
   for pid in "${SOUND_SERVER_PIDS[@]}"; do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done |
     awk '{ s += $1 } END { print s + 0 }'
+}
+
+# How the program's streams reach the server: each stream's client API (PipeWire's own or its PulseAudio
+# emulation) and the latency it asked for, one line each.
+sound_server_streams() {
+  pactl list sink-inputs 2>/dev/null | awk -F' = ' '
+    /client.api|node.latency/ { gsub(/"/, "", $2); line = line " " $1 "=" $2 }
+    /^Sink Input/ { if (line != "") print line; line = "" }
+    END { if (line != "") print line }' | sed 's/^[[:space:]]*//; s/\t//g'
 }

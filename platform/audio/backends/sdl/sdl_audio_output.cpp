@@ -33,7 +33,7 @@ public:
         std::lock_guard lock(m_lock);
         // The subsystem stays up between openings: the device opens again
         // after a silence without finding the sound server anew.
-        if (!m_initialised && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice();
+        if (!m_initialised && !InitAudio()) return NoDevice();
         m_initialised = true;
         SDL_AudioSpec want{};
         want.freq = rate != 0 ? rate : DeviceRate();
@@ -71,6 +71,23 @@ public:
     }
 
 private:
+    // Where PipeWire answers, its own protocol, unless someone chose a
+    // driver: SDL 2.26 picks PulseAudio's first, and through PipeWire's
+    // emulation of it the server and this program each spend more on every
+    // buffer. Elsewhere SDL's own order.
+    static bool InitAudio() {
+        // What the desktop's sound settings list the program's streams under.
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tintwell 17");
+        const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        if (chosen == nullptr || *chosen == '\0') {
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire");
+            const bool native = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+            if (native) return true;
+        }
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+
     // The default device's own rate, where the driver tells it and it is one
     // of the two usual ones (a sound server's sink): nobody resamples.
     static int DeviceRate() {
