@@ -11,11 +11,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "platform/kernel/instance_protocol.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/outside_watch.h"
 
 namespace platform {
 
@@ -25,38 +25,35 @@ namespace {
 // or hostile client cannot hold the listener.
 constexpr auto kRequestTimeout = std::chrono::milliseconds(500);
 
+// Answers on the program's watching thread.
 class InstanceListener {
 public:
     InstanceListener(int listenFd, int wakeFd, std::string path, InstanceShowHandler onShow)
-        : m_listenFd(listenFd), m_wakeFd(wakeFd), m_path(std::move(path)), m_onShow(onShow),
-          m_thread([this] { Run(); }) {}
+        : m_listenFd(listenFd), m_wakeFd(wakeFd), m_path(std::move(path)), m_onShow(onShow) {}
+
+    bool Start() {
+        return WatchReadable(m_listenFd, [this] { Answer(); });
+    }
 
     ~InstanceListener() {
         const uint64_t one = 1;
-        // An eventfd write of 1 cannot fail short of overflow; the loop sees it.
+        // An eventfd write of 1 cannot fail short of overflow: a request
+        // being read gives up.
         (void)!write(m_wakeFd, &one, sizeof one);
-        m_thread.join();
+        StopWatching(m_listenFd);
         close(m_listenFd);
         close(m_wakeFd);
         unlink(m_path.c_str());
     }
 
 private:
-    void Run() {
-        for (;;) {
-            pollfd waits[2] = {{m_listenFd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-            if (poll(waits, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            if (waits[1].revents != 0) return;
-            const int peer = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (peer < 0) continue;
-            std::string token;
-            const bool valid = IsSameUser(peer) && ReadRequest(peer, token);
-            close(peer);
-            if (valid) m_onShow(token);
-        }
+    void Answer() {
+        const int peer = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (peer < 0) return;
+        std::string token;
+        const bool valid = IsSameUser(peer) && ReadRequest(peer, token);
+        close(peer);
+        if (valid) m_onShow(token);
     }
 
     static bool IsSameUser(int peer) {
@@ -95,7 +92,6 @@ private:
     const int m_wakeFd;
     const std::string m_path;
     const InstanceShowHandler m_onShow;
-    std::thread m_thread;
 };
 
 // Never destroyed: the program's own static objects stop the listener at
@@ -141,7 +137,9 @@ bool StartInstanceListener(const std::string& name, InstanceShowHandler onShow) 
         unlink(path.c_str());
         return false;
     }
-    Slot().running = std::make_unique<InstanceListener>(listenFd, wakeFd, path, onShow);
+    auto listener = std::make_unique<InstanceListener>(listenFd, wakeFd, path, onShow);
+    if (!listener->Start()) return false;
+    Slot().running = std::move(listener);
     return true;
 }
 
