@@ -9,12 +9,13 @@ inline LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// Null when the screen cannot be opened.
-inline HWND OpenScreenWindow() {
+// Null when the screen cannot be opened. A close request (the X server gone,
+// SIGTERM) destroys the window; `proc` may do otherwise.
+inline HWND OpenScreenWindow(WNDPROC proc = BenchWindowProc) {
     platform::ui::ResetWindowSystem();
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = BenchWindowProc;
+    wc.lpfnWndProc = proc;
     wc.lpszClassName = "bench";
     RegisterClassExA(&wc);
     HWND window = CreateWindowExA(0, "bench", "Tintwell 17", WS_POPUP, 0, 0, 1024, 768, nullptr, nullptr, nullptr,

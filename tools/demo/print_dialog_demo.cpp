@@ -32,13 +32,23 @@ std::vector<platform::printing::PrinterInfo> DemoPrinters(int count) {
     return printers;
 }
 
+// A close request (SIGTERM, the X server gone) ends the dialog and the demo,
+// as it ends the program.
+LRESULT DemoWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        PostQuitMessage(2);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::sdl::InstallBackends();
     platform::InstallModuleResources(ProgramResources());
     if (argc > 2 && !platform::UseLanguage(argv[2])) std::fprintf(stderr, "no language %s: English\n", argv[2]);
-    HWND window = OpenScreenWindow();
+    HWND window = OpenScreenWindow(DemoWindowProc);
     if (!window) return 1;
     const int count = argc > 1 ? std::atoi(argv[1]) : 3;
     platform::printing::PrintChoice choice{count > 2 ? 2 : 0, true};

@@ -31,7 +31,7 @@ bool SdlScreen::Open(std::string& why) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A tap comes as a finger event only; we make the click ourselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    ListenToX11Errors();
+    ListenToX11Errors([] { TheSdlScreen().Wake(); });
     // The window takes keys, never text, so X's input method needs no table
     // of compose sequences: reading the locale's (thousands of lines) was a
     // sixth of the work before the first frame.

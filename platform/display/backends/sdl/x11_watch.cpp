@@ -22,6 +22,7 @@ Display* watchedDisplay = nullptr;
 int randrEventBase = -1;
 std::atomic<bool> gone{false};
 std::atomic<bool> lost{false};
+void (*wakeOnLoss)() = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
     if (error->resourceid == watchedWindow) {
@@ -36,7 +37,12 @@ int OnXError(Display* display, XErrorEvent* error) {
 
 int OnXConnectionLost(Display*) {
     gone = true;
-    if (!lost.exchange(true)) std::fprintf(stderr, "tintwell17: the display connection was lost\n");
+    if (!lost.exchange(true)) {
+        std::fprintf(stderr, "tintwell17: the display connection was lost\n");
+        // SDL's wait sees the dead connection as ever readable and would go
+        // round without end: an event of our own ends that wait.
+        if (wakeOnLoss) wakeOnLoss();
+    }
     return 0;
 }
 
@@ -46,7 +52,8 @@ void OnXConnectionLostExit(Display*, void*) {}
 
 }  // namespace
 
-void ListenToX11Errors() {
+void ListenToX11Errors(void (*wake)()) {
+    wakeOnLoss = wake;
     XSetErrorHandler(OnXError);
     XSetIOErrorHandler(OnXConnectionLost);
 }

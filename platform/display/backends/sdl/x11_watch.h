@@ -13,7 +13,8 @@ namespace platform::sdl {
 
 // X errors no longer end the process. Call before SDL opens the display, so
 // that SDL's own handler passes errors on to ours and puts ours back at the end.
-void ListenToX11Errors();
+// `wake` ends the screen's wait when the connection is lost.
+void ListenToX11Errors(void (*wake)());
 // True when the window is on X; from then on its loss is noted.
 bool WatchX11Window(SDL_Window* window);
 // Whether an EWMH window manager looks after the watched window's screen.
