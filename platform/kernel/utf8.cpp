@@ -1,4 +1,4 @@
-// Decodes UTF-8 into code points and tells the scripts read right to left.
+// Decodes UTF-8 into code points and back, and tells the scripts read right to left.
 #include "platform/kernel/utf8.h"
 
 namespace platform {
@@ -15,6 +15,28 @@ std::vector<char32_t> CodePoints(std::string_view utf8) {
         at += length;
     }
     return points;
+}
+
+std::string Utf8Of(const std::vector<char32_t>& points) {
+    std::string utf8;
+    for (char32_t c : points) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | c >> 6);
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | c >> 12);
+            utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | c >> 18);
+            utf8 += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 bool IsArabic(char32_t c) {

@@ -2,6 +2,7 @@
 // another form (UTF-16 templates, a font's glyph check).
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace platform {
 // A byte that starts no sequence stands for itself; a sequence cut short
 // ends the text.
 std::vector<char32_t> CodePoints(std::string_view utf8);
+// The code points back in UTF-8.
+std::string Utf8Of(const std::vector<char32_t>& points);
 
 // Letters of the scripts written right to left that the program's languages
 // use: Arabic (with its presentation forms) and Hebrew.

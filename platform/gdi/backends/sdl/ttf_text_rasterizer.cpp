@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/gdi/backends/sdl/direction_runs.h"
 #include "platform/kernel/translation.h"
 #include "platform/kernel/utf8.h"
 
@@ -44,21 +45,16 @@ std::pair<std::string, bool> SplitFaceName(const std::string& face, bool bold) {
     return {family.empty() ? "sans-serif" : family, bold};
 }
 
-struct Script {
-    const char* name;  // ISO 15924, as HarfBuzz takes it
-    bool rightToLeft;
-};
-
-// HarfBuzz shapes a line by its script: Arabic letters join, Devanagari
-// forms its conjuncts, Arabic and Hebrew run right to left. The script is
-// the line's own, so a printer's Latin name keeps its order in any language.
-Script ScriptOfLine(const std::vector<char32_t>& points) {
+// HarfBuzz shapes a run by its script (ISO 15924): Arabic letters join,
+// Devanagari forms its conjuncts. The script is the run's own, so a printer's
+// Latin name is shaped as Latin in any language.
+const char* ScriptOf(const std::vector<char32_t>& points) {
     for (char32_t c : points) {
-        if (IsArabic(c)) return {"Arab", true};
-        if (IsHebrew(c)) return {"Hebr", true};
-        if (c >= 0x0900 && c <= 0x097F) return {"Deva", false};
+        if (IsArabic(c)) return "Arab";
+        if (IsHebrew(c)) return "Hebr";
+        if (c >= 0x0900 && c <= 0x097F) return "Deva";
     }
-    return {"Zyyy", false};
+    return "Zyyy";
 }
 
 // The program's language as fontconfig names it ("zh_TW" is "zh-tw").
@@ -185,30 +181,70 @@ public:
     TextMask Render(const std::string& face, int pixelHeight, bool bold, const std::string& utf8) override {
         if (pixelHeight <= 0) return {};
         std::lock_guard lock(m_mutex);
-        TTF_Font* font = FontFor(face, bold, pixelHeight, "");
-        if (!font) return {};
         const std::vector<char32_t> points = CodePoints(utf8);
-        // Where the face asked for lacks a letter, a face for the program's language draws the line,
-        // and where that lacks one too, the likest face that has them all.
+        TTF_Font* font = FontForLine(face, bold, pixelHeight, points);
+        if (!font) return {};
+        const int baseline = TTF_FontAscent(font);
+        if (utf8.empty()) return TextMask{0, TTF_FontHeight(font), baseline, {}};
+        const std::vector<DirectionRun> runs = VisualRuns(points);
+        if (runs.size() == 1) return RenderRun(font, utf8, points, runs.front().rightToLeft);
+        // Each run in its own direction, side by side on one baseline.
+        std::vector<TextMask> pieces;
+        TextMask line{0, 0, baseline, {}};
+        for (const DirectionRun& run : runs) {
+            const std::vector<char32_t> letters(points.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                                                points.begin() + static_cast<std::ptrdiff_t>(run.end));
+            pieces.push_back(RenderRun(font, Utf8Of(letters), letters, run.rightToLeft));
+            line.width += pieces.back().width;
+            line.height = std::max(line.height, pieces.back().height);
+        }
+        line.alpha.assign(static_cast<size_t>(line.width) * line.height, 0);
+        int left = 0;
+        for (const TextMask& piece : pieces) {
+            for (int y = 0; y < piece.height; ++y)
+                std::copy_n(&piece.alpha[static_cast<size_t>(y) * piece.width], piece.width,
+                            &line.alpha[static_cast<size_t>(y) * line.width + left]);
+            left += piece.width;
+        }
+        return line;
+    }
+
+    int LettersWithoutGlyph(const std::string& face, int pixelHeight, bool bold, const std::string& utf8) {
+        const std::vector<char32_t> points = CodePoints(utf8);
+        std::lock_guard lock(m_mutex);
+        TTF_Font* font = pixelHeight > 0 ? FontForLine(face, bold, pixelHeight, points) : nullptr;
+        return static_cast<int>(std::count_if(points.begin(), points.end(), [font](char32_t c) {
+            return c > ' ' && !(font && TTF_GlyphIsProvided32(font, c));
+        }));
+    }
+
+private:
+    // Where the face asked for lacks a letter, a face for the program's language draws the line,
+    // and where that lacks one too, the likest face that has them all.
+    TTF_Font* FontForLine(const std::string& face, bool bold, int pixelHeight, const std::vector<char32_t>& points) {
+        TTF_Font* font = FontFor(face, bold, pixelHeight, "");
+        if (!font) return nullptr;
         if (!Covers(font, points)) {
             if (TTF_Font* covering = FontFor("sans", bold, pixelHeight, ProgramLanguage())) font = covering;
         }
         if (!Covers(font, points)) {
             if (TTF_Font* covering = CoveringFontFor(points, bold, pixelHeight)) font = covering;
         }
-        const int baseline = TTF_FontAscent(font);
-        if (utf8.empty()) return TextMask{0, TTF_FontHeight(font), baseline, {}};
-        const Script script = ScriptOfLine(points);
-        TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        TTF_SetFontScriptName(font, script.name);
+        return font;
+    }
+
+    // One run of one direction in the face chosen for its line.
+    static TextMask RenderRun(TTF_Font* font, const std::string& utf8, const std::vector<char32_t>& points,
+                              bool rightToLeft) {
+        TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(font, ScriptOf(points));
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) return {};
-        TextMask mask = MaskFromSurface(surface, baseline);
+        TextMask mask = MaskFromSurface(surface, TTF_FontAscent(font));
         SDL_FreeSurface(surface);
         return mask;
     }
 
-private:
     static bool Covers(TTF_Font* font, const std::vector<char32_t>& points) {
         for (char32_t c : points) {
             if (c > ' ' && !TTF_GlyphIsProvided32(font, c)) return false;
@@ -252,11 +288,17 @@ private:
     std::map<std::tuple<std::string, int, bool, int>, TTF_Font*> m_fonts;
 };
 
-}  // namespace
-
-TextRasterizer& TtfTextRasterizer() {
+TtfRasterizer& TheRasterizer() {
     static TtfRasterizer rasterizer;
     return rasterizer;
+}
+
+}  // namespace
+
+TextRasterizer& TtfTextRasterizer() { return TheRasterizer(); }
+
+int LettersWithoutGlyph(const std::string& face, int pixelHeight, bool bold, const std::string& utf8) {
+    return TheRasterizer().LettersWithoutGlyph(face, pixelHeight, bold, utf8);
 }
 
 }  // namespace platform::sdl
