@@ -27,6 +27,13 @@ set_tests_properties(e2e.full_screen_wayland_test e2e.full_screen_xwayland_test 
   e2e.xwayland_compositor_gone_test e2e.monitor_change_test e2e.monitor_change_managed_test PROPERTIES PROCESSORS 2)
 
 # The SDL screen backend's own input tests need a real X server: the script sdl_screen_test.sh runs them.
-add_executable(tw_sdl_screen_test ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_screen_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sdl/ttf_text_rasterizer_test.cpp)
+add_executable(tw_sdl_screen_test ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_screen_test.cpp)
 target_link_libraries(tw_sdl_screen_test PRIVATE platform_sdl PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
+
+# The real text rasterizer with the machine's fonts, on the headless window system: no X server needed.
+add_executable(tw_real_fonts_test ${CMAKE_CURRENT_LIST_DIR}/sdl/ttf_text_rasterizer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/run_time_words_test.cpp)
+target_link_libraries(tw_real_fonts_test PRIVATE tintwell_app platform_headless platform_sdl GTest::gtest GTest::gtest_main)
+target_compile_definitions(tw_real_fonts_test PRIVATE TW_PO_DIR="${PROJECT_SOURCE_DIR}/po" TW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+gtest_discover_tests(tw_real_fonts_test DISCOVERY_TIMEOUT 60 PROPERTIES LABELS fonts TIMEOUT 300
+  ${TW_SANITIZER_TEST_PROPERTIES})

@@ -2,8 +2,6 @@
 // every language of the pack: longer words get smaller type.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,20 +13,11 @@
 #include "platform/printing/print_dialog_drawing.h"
 #include "platform/printing/print_dialog_layout.h"
 #include "resources/resource_pack.h"
+#include "tests/support/catalogue_texts.h"
 
 namespace {
 
 namespace pp = platform::printing;
-
-std::vector<std::string> EveryLanguage() {
-    std::vector<std::string> codes = {"en"};
-    std::ifstream in(TW_PO_DIR "/LINGUAS");
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        if (std::string code; words >> code) codes.push_back(code);
-    }
-    return codes;
-}
 
 class PrintDialogDrawing : public ::testing::Test {
 protected:

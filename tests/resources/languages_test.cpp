@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,43 +15,9 @@
 #include "platform/kernel/resources.h"
 #include "platform/kernel/translation.h"
 #include "resources/resource_pack.h"
+#include "tests/support/catalogue_texts.h"
 
 namespace {
-
-std::vector<std::string> ListedLanguages() {
-    std::vector<std::string> codes;
-    std::ifstream in(TW_PO_DIR "/LINGUAS");
-    for (std::string line; std::getline(in, line);) {
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        if (std::string code; words >> code) codes.push_back(code);
-    }
-    return codes;
-}
-
-// The template's texts, as the program asks for them (escapes undone).
-std::vector<std::string> TemplateTexts() {
-    std::vector<std::string> texts;
-    std::ifstream in(TW_PO_DIR "/tintwell17.pot");
-    const std::regex msgid("^msgid \"(.+)\"$");
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (!std::regex_match(line, m, msgid)) continue;
-        const std::string quoted = m[1].str();
-        std::string text;
-        for (size_t i = 0; i < quoted.size(); ++i) {
-            const char c = quoted[i];
-            if (c == '\\' && i + 1 < quoted.size()) {
-                const char next = quoted[++i];
-                text += next == 'n' ? '\n' : next;
-            } else {
-                text += c;
-            }
-        }
-        texts.push_back(text);
-    }
-    return texts;
-}
 
 struct WordsNote {
     std::string fits;
@@ -103,7 +68,7 @@ protected:
 };
 
 TEST_F(Languages, EveryLanguageHasEveryTextAndItsOwnPicturesWithWords) {
-    const std::vector<std::string> texts = TemplateTexts();
+    const std::vector<TemplateText> texts = TemplateTexts();
     ASSERT_GT(texts.size(), 80u);
     const char* worded[] = {"Titles",     "QuitBtn",      "QuitBtnDn",    "PrintBtn",     "PrintBtnDn",
                             "ClearBtn",   "ClearBtnDn",   "InfoBtn",      "InfoBtnDn",    "UpBtn",
@@ -112,7 +77,8 @@ TEST_F(Languages, EveryLanguageHasEveryTextAndItsOwnPicturesWithWords) {
     for (const std::string& code : ListedLanguages()) {
         SCOPED_TRACE(code);
         const platform::MessageCatalogue catalogue = PackedCatalogue(code);
-        for (const std::string& text : texts) EXPECT_NE(catalogue.Find(text), nullptr) << "\"" << text << "\"";
+        for (const TemplateText& text : texts)
+            EXPECT_NE(catalogue.Find(text.english), nullptr) << "\"" << text.english << "\"";
         for (const char* name : worded) {
             SCOPED_TRACE(name);
             platform::UseLanguage("en");
