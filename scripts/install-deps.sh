@@ -8,7 +8,7 @@ set -euo pipefail
 # itself, whatever Build-Depends says, so the package list names it.
 RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libx11-dev libxcursor-dev libxrandr-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libx11-dev libxcursor-dev libxrandr-dev libfontconfig-dev libfribidi-dev
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa fonts-noto-core fonts-noto-cjk gettext
   libcairo2-dev libpango1.0-dev libpng-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont

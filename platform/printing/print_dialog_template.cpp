@@ -29,7 +29,6 @@ public:
 
     void Append(uint32_t value) { AppendBytes(&value, sizeof value); }
     void Append(uint16_t value) { AppendBytes(&value, sizeof value); }
-    // Our texts are ASCII, so each byte is one UTF-16 unit.
     // UTF-8 in, UTF-16 out, as a template holds its texts: the words may be in any language.
     void AppendText(std::string_view text) {
         for (char32_t point : CodePoints(text)) {

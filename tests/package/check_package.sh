@@ -65,7 +65,7 @@ echo "ok: appstreamcli validate"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libfluidsynth3 libcups2 libcairo2 libasound2 \
-  libgdk-pixbuf-2.0-0 librsvg2-2 libpng16-16 fonts-dejavu-core fonts-liberation2 soundfont-gm; do
+  libgdk-pixbuf-2.0-0 librsvg2-2 libpng16-16 libfribidi0 fonts-dejavu-core fonts-liberation2 soundfont-gm; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 simulated=$(apt-get install --simulate "$deb" 2>&1) || fail "apt cannot install the package: $simulated"
