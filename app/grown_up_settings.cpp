@@ -9,6 +9,7 @@
 #include "diag/printable_text.h"
 #include "platform/audio/stream_volume.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/translation.h"
 
 namespace {
 
@@ -95,9 +96,9 @@ bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::s
         missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         if (error == ERROR_ACCESS_DENIED && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
             (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0)
-            why = "is a folder, not a settings file";
+            why = N_("is a folder, not a settings file");
         else
-            why = error == ERROR_ACCESS_DENIED ? "cannot be read (permission denied)" : "cannot be opened";
+            why = error == ERROR_ACCESS_DENIED ? N_("cannot be read (permission denied)") : N_("cannot be opened");
         return false;
     }
     text.assign(kLargestFile + 1, '\0');
@@ -111,16 +112,16 @@ bool ReadWhole(const std::string& path, std::string& text, bool& missing, std::s
     }
     CloseHandle(file);
     if (!ok) {
-        why = "cannot be read";
+        why = N_("cannot be read");
         return false;
     }
     if (got > kLargestFile) {
-        why = "is larger than 64 KiB, so it is not a settings file";
+        why = N_("is larger than 64 KiB, so it is not a settings file");
         return false;
     }
     text.resize(got);
     if (text.find('\0') != std::string::npos) {
-        why = "is not a text file";
+        why = N_("is not a text file");
         return false;
     }
     return true;
@@ -134,34 +135,37 @@ bool Apply(GrownUpSettings& settings, const std::string& key, std::string_view v
     wanted = "";
     if (key == "music_volume") {
         taken = Number(value, 0, 100, settings.musicVolume);
-        wanted = "a number from 0 to 100";
+        wanted = N_("a number from 0 to 100");
     } else if (key == "effects_volume") {
         taken = Number(value, 0, 100, settings.effectsVolume);
-        wanted = "a number from 0 to 100";
+        wanted = N_("a number from 0 to 100");
     } else if (key == "lock") {
         taken = Switch(value, settings.lock);
-        wanted = "on or off";
+        // TRANSLATORS: on and off stay as they are: they are what is written in the file.
+        wanted = N_("on or off");
     } else if (key == "printing") {
         taken = Switch(value, settings.printing);
-        wanted = "on or off";
+        // TRANSLATORS: on and off stay as they are: they are what is written in the file.
+        wanted = N_("on or off");
     } else if (key == "print_interval") {
         taken = Number(value, 0, kLongestPrintIntervalSeconds, settings.printIntervalSeconds);
-        wanted = "seconds from 0 to 86400";
+        wanted = N_("seconds from 0 to 86400");
     } else if (key == "session_minutes") {
         taken = Number(value, 0, kLongestSession, settings.sessionMinutes);
-        wanted = "minutes from 0 to 1440";
+        wanted = N_("minutes from 0 to 1440");
     } else if (key == "keyboard") {
         taken = Switch(value, settings.keyboard);
-        wanted = "on or off";
+        // TRANSLATORS: on and off stay as they are: they are what is written in the file.
+        wanted = N_("on or off");
     } else if (key == "scanning") {
         taken = Number(value, 0, 2, settings.scanning);
-        wanted = "0, 1 or 2";
+        wanted = N_("0, 1 or 2");
     } else if (key == "scan_seconds") {
         taken = Milliseconds(value, kShortestScanMs, kLongestScanMs, settings.scanMs);
-        wanted = "seconds from 0.5 to 10";
+        wanted = N_("seconds from 0.5 to 10");
     } else if (key == "language") {
         taken = LanguageCode(value, settings.language);
-        wanted = "a language code such as fr or pt_BR";
+        wanted = N_("a language code such as fr or pt_BR");
     } else {
         return false;
     }
@@ -187,7 +191,7 @@ public:
         if (line.empty()) return;
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            Complain(number, Quoted(line) + " is not a setting (key = value); ignored");
+            Complain(number, TranslatedWith("%s is not a setting (key = value); ignored", {Quoted(line)}));
             return;
         }
         const std::string key(Trimmed(line.substr(0, equals)));
@@ -199,16 +203,18 @@ public:
         }
         // A lock binds every file read after the one that made it.
         if (const auto locked = m_lockedBy.find(key); locked != m_lockedBy.end() && locked->second != m_path) {
-            Complain(number, key + " = " + quoted + ": " + key + " is locked by " + locked->second + "; ignored");
+            // TRANSLATORS: key, value, key again, and the settings file that locked it.
+            Complain(number, TranslatedWith("%s = %s: %s is locked by %s; ignored", {key, quoted, key, locked->second}));
             return;
         }
         bool taken = true;
         const char* wanted = "";
         if (!Apply(m_settings, key, value, taken, wanted)) {
-            Complain(number, "unknown setting " + Quoted(key) + " = " + quoted + "; ignored");
+            Complain(number, TranslatedWith("unknown setting %s = %s; ignored", {Quoted(key), quoted}));
             return;
         }
-        if (!taken) Complain(number, key + " = " + quoted + " is not " + wanted + "; ignored");
+        // TRANSLATORS: key, value, and what the value may be, such as "a number from 0 to 100".
+        if (!taken) Complain(number, TranslatedWith("%s = %s is not %s; ignored", {key, quoted, Translated(wanted)}));
     }
 
     // `locked = KEY, KEY, ...`: those keys keep the value they have by the
@@ -216,7 +222,8 @@ public:
     void Lock(int number, std::string_view list) {
         const std::string quoted = "locked = " + Quoted(list);
         if (!m_machineWide) {
-            Complain(number, quoted + " counts only in a settings file for the whole machine; ignored");
+            Complain(number,
+                     TranslatedWith("%s counts only in a settings file for the whole machine; ignored", {quoted}));
             return;
         }
         while (!list.empty()) {
@@ -228,7 +235,7 @@ public:
             bool taken = true;
             const char* wanted = "";
             if (!Apply(scratch, key, "", taken, wanted)) {
-                Complain(number, quoted + ": unknown setting " + Quoted(key) + " not locked");
+                Complain(number, TranslatedWith("%s: unknown setting %s not locked", {quoted, Quoted(key)}));
                 continue;
             }
             m_lockedBy.emplace(key, m_path);
@@ -238,7 +245,8 @@ public:
     void Complain(int number, const std::string& what) {
         ++m_complaints;
         if (m_complaints <= kMostComplaints) m_complain(m_path + ":" + std::to_string(number) + ": " + what);
-        else if (m_complaints == kMostComplaints + 1) m_complain(m_path + ": further lines not shown");
+        else if (m_complaints == kMostComplaints + 1)
+            m_complain(TranslatedWith("%s: further lines not shown", {m_path}));
     }
 
 private:
@@ -306,7 +314,8 @@ GrownUpSettings ReadGrownUpSettings(const std::vector<SettingsFile>& files, cons
         std::string text, why;
         bool missing = false;
         if (ReadWhole(file.path, text, missing, why)) ReadText(settings, lockedBy, file, text, complain);
-        else if (!missing) complain(file.path + ": " + why + "; its settings are not used");
+        // TRANSLATORS: the settings file, then what is wrong with it, such as "is not a text file".
+        else if (!missing) complain(TranslatedWith("%s: %s; its settings are not used", {file.path, Translated(why.c_str())}));
     }
     return settings;
 }

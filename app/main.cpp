@@ -2,6 +2,8 @@
 // the entry point.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/grown_up_settings.h"
 #include "app/language_choice.h"
@@ -15,14 +17,18 @@
 #include "resources/resource_pack.h"
 
 int main(int argc, char** argv) {
+    platform::InstallModuleResources(ProgramResources());
+    const auto tellGrownUp = [](const std::string& line) { std::fprintf(stderr, "tintwell17: %s\n", line.c_str()); };
+    // The settings are read once in silence for the language, so that what
+    // they say of themselves, and all else, is said in it.
+    const std::vector<SettingsFile> settingsFiles = GrownUpSettingsFiles();
+    const std::string wanted = ReadGrownUpSettings(settingsFiles, [](const std::string&) {}).language;
+    platform::UseLanguage(ChooseLanguage(wanted, std::getenv, platform::HasLanguage, tellGrownUp));
     // A parent's page command does its work and ends; it shows no window.
     if (IsPageCommand(argc, argv)) return RunPageCommand(argc, argv, stdout, stderr);
     platform::sdl::InstallBackends();
-    platform::InstallModuleResources(ProgramResources());
     TakeClassPages();
-    const auto tellGrownUp = [](const std::string& line) { std::fprintf(stderr, "tintwell17: %s\n", line.c_str()); };
-    UseGrownUpSettings(ReadGrownUpSettings(GrownUpSettingsFiles(), tellGrownUp));
-    platform::UseLanguage(ChooseLanguage(CurrentSettings().language, std::getenv, platform::HasLanguage, tellGrownUp));
+    UseGrownUpSettings(ReadGrownUpSettings(settingsFiles, tellGrownUp));
     char commandLine[] = "";
     return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
 }

@@ -3,6 +3,7 @@
 #include "app/single_instance.h"
 
 #include "platform/kernel/notices.h"
+#include "platform/kernel/translation.h"
 #include "platform/ui/outside_requests.h"
 
 SingleInstanceGuard singleInstanceGuard;
@@ -22,8 +23,9 @@ int32_t SingleInstanceGuard::Acquire(const char* name) {
     m_lock = platform::AcquireInstanceLock(m_name);
     m_refused = !m_lock.unsafe.empty();
     if (m_refused) {
-        platform::TellGrownUp("not starting: no safe place for the lock that keeps a second copy from writing the "
-                              "same pages (" + m_lock.unsafe + ")");
+        platform::TellGrownUp(TranslatedWith("not starting: no safe place for the lock that keeps a second copy from "
+                                             "writing the same pages (%s)",
+                                             {m_lock.unsafe}));
         return 0;
     }
     if (m_lock.alreadyRunning) {

@@ -12,6 +12,7 @@
 #include "page/load_pages.h"
 #include "page/page_highlight.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/translation.h"
 #include "screen/button_highlight.h"
 #include "screen/colour_picker.h"
 #include "screen/control_tables.h"
@@ -251,16 +252,20 @@ bool OnScanTimer(HWND window, WPARAM id) {
 std::vector<std::string> ModesWithoutMouse() {
     const GrownUpSettings& settings = CurrentSettings();
     std::vector<std::string> lines;
-    if (settings.keyboard) lines.push_back("Keyboard colouring");
-    if (settings.scanning == 2) lines.push_back("Two switches");
+    // TRANSLATORS: the about box's small print says which ways to colour without a mouse are on; keep it short.
+    if (settings.keyboard) lines.push_back(Translated("Keyboard colouring"));
+    // TRANSLATORS: switch access, with two switches: one moves on, the other chooses.
+    if (settings.scanning == 2) lines.push_back(Translated("Two switches"));
     if (settings.scanning == 1) {
         std::string seconds = std::to_string(settings.scanMs / 1000);
         if (int part = settings.scanMs % 1000; part) {
             std::string decimals = std::to_string(1000 + part).substr(1);
             while (decimals.back() == '0') decimals.pop_back();
-            seconds += "." + decimals;
+            // TRANSLATORS: the decimal point of a number of seconds, as in 1.5.
+            seconds += Translated(".") + decimals;
         }
-        lines.push_back("One switch, " + seconds + " s");
+        // TRANSLATORS: switch access with one switch, which moves on by itself every so many seconds ("1.5 s").
+        lines.push_back(TranslatedWith("One switch, %s s", {seconds}));
     }
     return lines;
 }

@@ -10,6 +10,7 @@
 #include "diag/log.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/notices.h"
+#include "platform/kernel/translation.h"
 #include "platform/mmtimer/mmtimer.h"
 
 namespace {
@@ -62,7 +63,8 @@ void MidiSequencer::LoadMidiFile(const char* path) {
         std::string shown = file;
         std::replace(shown.begin(), shown.end(), '\\', '/');
         // Once a run: every activation tries the file again.
-        platform::TellGrownUpOnce("music file", "music: " + shown + " cannot be played: " + problem);
+        // TRANSLATORS: the music file, then the reader's reason, which stays in English.
+        platform::TellGrownUpOnce("music file", TranslatedWith("music: %s cannot be played: %s", {shown, problem}));
         return;
     }
     if (path) m_songPath = path;

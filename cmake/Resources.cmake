@@ -6,6 +6,7 @@ pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 file(GLOB TW_GENERATOR_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/generator/*.cpp)
 add_executable(tw_resource_generator ${TW_GENERATOR_SOURCES} ${PROJECT_SOURCE_DIR}/page/palette.cpp
   ${PROJECT_SOURCE_DIR}/platform/kernel/run_length_dib.cpp ${PROJECT_SOURCE_DIR}/platform/kernel/message_catalogue.cpp
+  ${PROJECT_SOURCE_DIR}/platform/kernel/plural_rule.cpp
   ${PROJECT_SOURCE_DIR}/platform/kernel/utf8.cpp)
 target_include_directories(tw_resource_generator PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tw_resource_generator PRIVATE PkgConfig::PANGOCAIRO)

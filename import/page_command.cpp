@@ -20,15 +20,23 @@
 #include "platform/kernel/folder_listing.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/native_path.h"
+#include "platform/kernel/translation.h"
 
 namespace {
 
 constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kWrongUse = 2;
+// TRANSLATORS: the options, PICTURE, N and T stay as they are: they are what the parent types.
 constexpr const char* kUsage =
-    "use tintwell17 --import PICTURE... --page N [--title T] [--force], or tintwell17 --restore --page N "
-    "[--previous]; --for-everyone does either for every user of the computer (N is 1 to 6)";
+    N_("use tintwell17 --import PICTURE... --page N [--title T] [--force], or tintwell17 --restore --page N "
+       "[--previous]; --for-everyone does either for every user of the computer (N is 1 to 6)");
+
+// What is wrong with the command line, then how it is used.
+std::string WrongUse(const std::string& wrong) {
+    // TRANSLATORS: what is wrong with the command, then how it is used.
+    return TranslatedWith("%s: %s", {wrong, Translated(kUsage)});
+}
 
 struct Command {
     bool import = false;
@@ -75,19 +83,20 @@ std::string Parse(int argc, char** argv, Command& command) {
             while (i + 1 < argc && !IsOption(argv[i + 1])) command.pictures.push_back(argv[++i]);
         } else if (!TakeValue("--page", argc, argv, i, command.page) &&
                    !TakeValue("--title", argc, argv, i, command.title)) {
-            return std::string("\"") + argv[i] + "\" is not something tintwell17 understands: " + kUsage;
+            return WrongUse(TranslatedWith("\"%s\" is not something tintwell17 understands", {argv[i]}));
         }
     }
-    if (command.restore == command.import) return std::string("say either --import or --restore: ") + kUsage;
+    if (command.restore == command.import) return WrongUse(Translated("say either --import or --restore"));
     if (command.import && command.pictures.empty())
-        return std::string("--import needs the picture's file name: ") + kUsage;
-    if (command.previous && !command.restore) return std::string("--previous goes with --restore: ") + kUsage;
+        return WrongUse(Translated("--import needs the picture's file name"));
+    if (command.previous && !command.restore) return WrongUse(Translated("--previous goes with --restore"));
     if ((command.force || command.title) && !command.import)
-        return std::string(command.force ? "--force" : "--title") + " goes with --import: " + kUsage;
+        return WrongUse(TranslatedWith("%s goes with --import", {command.force ? "--force" : "--title"}));
     if (command.title && !IsFitTitle(*command.title))
-        return "a title is one line of up to " + std::to_string(kLongestTitle) +
-               " letters, with no / or \\ and not starting with a dot or a space";
-    if (!command.page || command.page->empty()) return std::string("say which page with --page N: ") + kUsage;
+        return TranslatedWith("a title is one line of up to %d letters, with no / or \\ and not starting with a dot "
+                              "or a space",
+                              {std::to_string(kLongestTitle)});
+    if (!command.page || command.page->empty()) return WrongUse(Translated("say which page with --page N"));
     return {};
 }
 
@@ -111,18 +120,25 @@ int Refuse(FILE* err, const std::string& sentence) {
     return kRefused;
 }
 
+void Say(FILE* out, const std::string& sentence) { std::fprintf(out, "%s\n", sentence.c_str()); }
+
 std::string PictureSentence(const std::string& path, const platform::PictureRead& read) {
-    const std::string detail = read.detail.empty() ? "" : " (" + read.detail + ")";
+    // The reader's own words are marked where it says them.
+    const std::string detail = Translated(read.detail.c_str());
     switch (read.problem) {
-        case platform::PictureProblem::Missing: return "there is no picture at " + path + ".";
-        case platform::PictureProblem::Unreadable: return path + " cannot be read" + detail + ".";
-        case platform::PictureProblem::Empty: return path + " is empty: it holds no picture.";
+        case platform::PictureProblem::Missing: return TranslatedWith("there is no picture at %s.", {path});
+        case platform::PictureProblem::Unreadable:
+            return detail.empty() ? TranslatedWith("%s cannot be read.", {path})
+                                  : TranslatedWith("%s cannot be read (%s).", {path, detail});
+        case platform::PictureProblem::Empty: return TranslatedWith("%s is empty: it holds no picture.", {path});
         case platform::PictureProblem::NotAPicture:
-            return path + " is not a PNG, JPEG or SVG picture that can be read" + detail + ".";
+            return detail.empty()
+                       ? TranslatedWith("%s is not a PNG, JPEG or SVG picture that can be read.", {path})
+                       : TranslatedWith("%s is not a PNG, JPEG or SVG picture that can be read (%s).", {path, detail});
         case platform::PictureProblem::TooLarge:
-            return path + " is too large (" + std::to_string(read.fileWidth) + " x " + std::to_string(read.fileHeight) +
-                   " pixels): make it smaller than " + std::to_string(platform::kMaxPicturePixels / 1'000'000) +
-                   " million pixels first.";
+            return TranslatedWith("%s is too large (%d x %d pixels): make it smaller than %d million pixels first.",
+                                  {path, std::to_string(read.fileWidth), std::to_string(read.fileHeight),
+                                   std::to_string(platform::kMaxPicturePixels / 1'000'000)});
         case platform::PictureProblem::None: break;
     }
     return {};
@@ -133,19 +149,22 @@ std::string SlotSentence(int number, const char* pagePath, const SlotResult& res
     const std::string where = Where(pagePath);
     switch (result.problem) {
         case SlotProblem::NoFolder:
-            return "there is no page folder " + FolderOf(where) +
-                   " yet: start Tintwell 17 once, or use the tintwell17 command, which makes it.";
+            return TranslatedWith(
+                "there is no page folder %s yet: start Tintwell 17 once, or use the tintwell17 command, which makes it.",
+                {FolderOf(where)});
         case SlotProblem::Shown:
-            return "page " + std::to_string(number + 1) +
-                   " is on the screen of Tintwell 17 right now: turn to another page there, then try again.";
+            return TranslatedWith(
+                "page %d is on the screen of Tintwell 17 right now: turn to another page there, then try again.",
+                {std::to_string(number + 1)});
         case SlotProblem::Busy:
-            return "another import or restore of page " + std::to_string(number + 1) +
-                   " has not finished after " + std::to_string(kWaitForOtherReplacerMs / 1000) +
-                   " seconds, so this one was left out: try again later.";
-        case SlotProblem::ReadOnly: return "the page file " + where + " is read-only, so it was left as it is.";
+            return TranslatedWith("another import or restore of page %d has not finished after %d seconds, so this one "
+                                  "was left out: try again later.",
+                                  {std::to_string(number + 1), std::to_string(kWaitForOtherReplacerMs / 1000)});
+        case SlotProblem::ReadOnly:
+            return TranslatedWith("the page file %s is read-only, so it was left as it is.", {where});
         case SlotProblem::NotWritten:
-            return "the page could not be written in " + FolderOf(where) + " (" + result.why +
-                   "), so it was left as it is.";
+            return TranslatedWith("the page could not be written in %s (%s), so it was left as it is.",
+                                  {FolderOf(where), Translated(result.why.c_str())});
         case SlotProblem::None: break;
     }
     return {};
@@ -153,22 +172,27 @@ std::string SlotSentence(int number, const char* pagePath, const SlotResult& res
 
 void ReportBackup(FILE* out, const SlotResult& result) {
     if (!result.backup.empty())
-        std::fprintf(out, "The page it replaced is kept as %s.\n", Where(result.backup.c_str()).c_str());
-    std::fprintf(out, "If Tintwell 17 is running, the new page shows when the child next turns to it.\n");
+        Say(out, TranslatedWith("The page it replaced is kept as %s.", {Where(result.backup.c_str())}));
+    Say(out, Translated("If Tintwell 17 is running, the new page shows when the child next turns to it."));
 }
 
 std::string Mended(const LineArtReport& report) {
     std::string said;
-    auto add = [&said](int count, const char* one, const char* many) {
+    // `phrase` holds the count, in the plural form that suits it.
+    auto add = [&said](int count, const char* phrase) {
         if (count == 0) return;
-        if (!said.empty()) said += ", ";
-        said += std::to_string(count) + " " + (count == 1 ? one : many);
+        // TRANSLATORS: between the parts of a list such as "3 specks removed, 1 gap in a line closed".
+        if (!said.empty()) said += Translated(", ");
+        said += platform::WithValue(phrase, std::to_string(count));
     };
-    add(report.specksRemoved, "speck removed", "specks removed");
-    add(report.linesJoined, "gap in a line closed", "gaps in lines closed");
-    add(report.pixelsThickened, "pixel added to thicken thin lines", "pixels added to thicken thin lines");
-    add(report.regionsFilledIn, "tiny region filled in", "tiny regions filled in");
-    return said.empty() ? "nothing needed mending" : said;
+    const auto n = [](int count) { return static_cast<unsigned long>(count); };
+    add(report.specksRemoved, TranslatedPlural("%d speck removed", "%d specks removed", n(report.specksRemoved)));
+    add(report.linesJoined, TranslatedPlural("%d gap in a line closed", "%d gaps in lines closed", n(report.linesJoined)));
+    add(report.pixelsThickened, TranslatedPlural("%d pixel added to thicken thin lines",
+                                                 "%d pixels added to thicken thin lines", n(report.pixelsThickened)));
+    add(report.regionsFilledIn,
+        TranslatedPlural("%d tiny region filled in", "%d tiny regions filled in", n(report.regionsFilledIn)));
+    return said.empty() ? Translated("nothing needed mending") : said;
 }
 
 std::string MemoryText(size_t bytes) {
@@ -179,28 +203,41 @@ std::string MemoryText(size_t bytes) {
 
 std::string LimitSentence(const std::string& path, const LimitedLineArt& limited) {
     if (limited.end == platform::WorkEnd::TooSlow)
-        return path + " takes too long to read (over " + std::to_string(limited.limits.cpuSeconds) +
-               " seconds): it is too complicated; simplify it, or save it as a PNG first.";
-    const std::string within =
-        limited.limits.memoryBytes > 0 ? " within " + MemoryText(limited.limits.memoryBytes) + " of memory" : "";
-    return path + " could not be read" + within +
-           ": it is too large or too complicated; make it smaller, or save it as a PNG first.";
+        return TranslatedWith(
+            "%s takes too long to read (over %d seconds): it is too complicated; simplify it, or save it as a PNG first.",
+            {path, std::to_string(limited.limits.cpuSeconds)});
+    if (limited.limits.memoryBytes == 0)
+        return TranslatedWith(
+            "%s could not be read: it is too large or too complicated; make it smaller, or save it as a PNG first.",
+            {path});
+    // TRANSLATORS: the second value is an amount of memory such as "512 MB".
+    return TranslatedWith("%s could not be read within %s of memory: it is too large or too complicated; make it "
+                          "smaller, or save it as a PNG first.",
+                          {path, MemoryText(limited.limits.memoryBytes)});
 }
 
 // Why a picture is not made into a page, or empty when it is.
 std::string ArtSentence(const std::string& path, const LineArt& art) {
-    constexpr const char* kAnyway = " (--force imports it anyway)";
     switch (art.problem) {
-        case LineArtProblem::NoLines: return path + " has no lines to colour: it is blank or too faint.";
+        case LineArtProblem::NoLines:
+            return TranslatedWith("%s has no lines to colour: it is blank or too faint.", {path});
         case LineArtProblem::AllDark:
-            return path + " is dark all over: a colouring page needs dark lines on light paper.";
+            return TranslatedWith("%s is dark all over: a colouring page needs dark lines on light paper.", {path});
         case LineArtProblem::Photo:
-            return path + " looks like a photo or a painting: a page needs a line drawing, dark outlines on white, "
-                          "such as a colouring picture or a drawing traced over in black pen" + kAnyway + ".";
-        case LineArtProblem::FewRegions:
-            return path + " gives only " + std::to_string(art.report.regions) +
-                   (art.report.regions == 1 ? " region" : " regions") +
-                   " to colour: a page needs a drawing whose outlines close round shapes to fill" + kAnyway + ".";
+            return TranslatedWith("%s looks like a photo or a painting: a page needs a line drawing, dark outlines on "
+                                  "white, such as a colouring picture or a drawing traced over in black pen (--force "
+                                  "imports it anyway).",
+                                  {path});
+        case LineArtProblem::FewRegions: {
+            const auto regions = static_cast<unsigned long>(art.report.regions);
+            return platform::WithValues(
+                TranslatedPlural("%s gives only %d region to colour: a page needs a drawing whose outlines close round "
+                                 "shapes to fill (--force imports it anyway).",
+                                 "%s gives only %d regions to colour: a page needs a drawing whose outlines close "
+                                 "round shapes to fill (--force imports it anyway).",
+                                 regions),
+                {path, std::to_string(regions)});
+        }
         case LineArtProblem::None: break;
     }
     return {};
@@ -227,18 +264,32 @@ int ImportOne(const Import& import, bool force, bool oneLine, FILE* out, FILE* e
     if (result.problem != SlotProblem::None) return Refuse(err, SlotSentence(import.number, pagePath, result));
     const LineArtReport& report = art.report;
     const std::string title = PageTitle(import.number);
+    const std::string page = std::to_string(import.number + 1);
+    const std::string regions = std::to_string(report.regions);
     if (oneLine) {
-        const std::string kept =
-            result.backup.empty() ? "" : "; the page it replaced is kept as " + Where(result.backup.c_str());
-        std::fprintf(out, "Page %d (\"%s\") is now a colouring page of %s: %d regions to colour, mended: %s%s.\n",
-                     import.number + 1, title.c_str(), picturePath.c_str(), report.regions, Mended(report).c_str(),
-                     kept.c_str());
+        const auto count = static_cast<unsigned long>(report.regions);
+        // TRANSLATORS: page number, page title, picture file, number of regions, what was mended.
+        Say(out, result.backup.empty()
+                     ? platform::WithValues(TranslatedPlural("Page %d (\"%s\") is now a colouring page of %s: %d region "
+                                                             "to colour, mended: %s.",
+                                                             "Page %d (\"%s\") is now a colouring page of %s: %d regions "
+                                                             "to colour, mended: %s.",
+                                                             count),
+                                            {page, title, picturePath, regions, Mended(report)})
+                     // TRANSLATORS: the same, then the file that keeps the page it replaced.
+                     : platform::WithValues(TranslatedPlural("Page %d (\"%s\") is now a colouring page of %s: %d region "
+                                                             "to colour, mended: %s; the page it replaced is kept as %s.",
+                                                             "Page %d (\"%s\") is now a colouring page of %s: %d regions "
+                                                             "to colour, mended: %s; the page it replaced is kept as %s.",
+                                                             count),
+                                            {page, title, picturePath, regions, Mended(report),
+                                             Where(result.backup.c_str())}));
         return kDone;
     }
-    std::fprintf(out, "Page %d (\"%s\") is now a colouring page of %s.\n", import.number + 1, title.c_str(),
-                 picturePath.c_str());
-    std::fprintf(out, "Regions to colour: %d; the smallest has %d pixels.\n", report.regions, report.smallestRegion);
-    std::fprintf(out, "Mended: %s.\n", Mended(report).c_str());
+    Say(out, TranslatedWith("Page %d (\"%s\") is now a colouring page of %s.", {page, title, picturePath}));
+    Say(out, TranslatedWith("Regions to colour: %d; the smallest has %d pixels.",
+                            {regions, std::to_string(report.smallestRegion)}));
+    Say(out, TranslatedWith("Mended: %s.", {Mended(report)}));
     ReportBackup(out, result);
     return kDone;
 }
@@ -268,10 +319,11 @@ std::vector<std::string> PicturesOf(const std::vector<std::string>& named) {
 
 int ImportAll(const Command& command, int first, FILE* out, FILE* err) {
     std::vector<std::string> pictures = PicturesOf(command.pictures);
-    if (pictures.empty()) return Refuse(err, command.pictures.front() + " holds no PNG, JPEG or SVG pictures.");
+    if (pictures.empty())
+        return Refuse(err, TranslatedWith("%s holds no PNG, JPEG or SVG pictures.", {command.pictures.front()}));
     if (command.title && pictures.size() > 1)
-        return Refuse(err, "--title names one picture's page: import several pictures without it, and each page "
-                           "is named after its picture.");
+        return Refuse(err, Translated("--title names one picture's page: import several pictures without it, and "
+                                      "each page is named after its picture."));
     const size_t room = static_cast<size_t>(kPageCount - first);
     std::vector<std::string> leftOut;
     if (pictures.size() > room) {
@@ -287,8 +339,9 @@ int ImportAll(const Command& command, int first, FILE* out, FILE* err) {
     if (!leftOut.empty()) {
         std::string names;
         for (const std::string& name : leftOut) names += (names.empty() ? "" : ", ") + name;
-        code = std::max(code, Refuse(err, "there is no page after page " + std::to_string(kPageCount) + " for " +
-                                              names + ": import it onto a page you choose with --page."));
+        code = std::max(code, Refuse(err, TranslatedWith("there is no page after page %d for %s: import it onto a "
+                                                         "page you choose with --page.",
+                                                         {std::to_string(kPageCount), names})));
     }
     return code;
 }
@@ -307,16 +360,16 @@ int Restore(int number, bool previous, bool forEveryone, FILE* out, FILE* err) {
     } else if (previous) {
         const std::vector<std::string> backups = BackupPaths(pagePath);
         if (backups.empty())
-            return Refuse(err, "page " + std::to_string(number + 1) +
-                                   " has no earlier version kept: no import or restore has replaced it here.");
+            return Refuse(err, TranslatedWith("page %d has no earlier version kept: no import or restore has "
+                                              "replaced it here.",
+                                              {std::to_string(number + 1)}));
         source = backups.back();
         title = OwnTitle(source.c_str()).value_or("");
     } else {
         const char* dataFolder = std::getenv("TINTWELL17_DATA_DIR");
         if (!dataFolder || !*dataFolder)
-            return Refuse(err,
-                          "the pages that came with Tintwell 17 are not known here: use the tintwell17 command, "
-                          "which knows where they are.");
+            return Refuse(err, Translated("the pages that came with Tintwell 17 are not known here: use the "
+                                          "tintwell17 command, which knows where they are."));
         source = std::string(dataFolder) + "/SaveTW17/" + (std::strrchr(pagePath, '\\') + 1);
     }
     LoadPages check;
@@ -325,21 +378,22 @@ int Restore(int number, bool previous, bool forEveryone, FILE* out, FILE* err) {
     std::string why;
     // Read as bytes, so that this command never holds the source as a page on screen.
     if (!ReadPageFileBytes(source.c_str(), bytes, why) || !check.LoadPageBytes(bytes))
-        return Refuse(err, (previous ? "the earlier page " + Where(source.c_str())
-                                     : "the page that came with Tintwell 17, " + source + ",") +
-                               " is missing or damaged.");
+        return Refuse(err, previous ? TranslatedWith("the earlier page %s is missing or damaged.", {Where(source.c_str())})
+                                    : TranslatedWith("the page that came with Tintwell 17, %s, is missing or damaged.",
+                                                     {source}));
 
     const SlotResult result = ReplacePageFile(pagePath, bytes, title);
     if (result.problem != SlotProblem::None) return Refuse(err, SlotSentence(number, pagePath, result));
+    const std::string page = std::to_string(number + 1);
     if (previous) {
-        std::fprintf(out, "Page %d (\"%s\") is as it was before, from %s.\n", number + 1, PageTitle(number).c_str(),
-                     Where(source.c_str()).c_str());
+        Say(out, TranslatedWith("Page %d (\"%s\") is as it was before, from %s.",
+                                {page, PageTitle(number), Where(source.c_str())}));
     } else if (!classPage.empty()) {
-        std::fprintf(out, "Page %d (\"%s\") is the page for everyone on this computer again, from %s.\n", number + 1,
-                     PageTitle(number).c_str(), classPage.c_str());
+        Say(out, TranslatedWith("Page %d (\"%s\") is the page for everyone on this computer again, from %s.",
+                                {page, PageTitle(number), classPage}));
     } else {
-        std::fprintf(out, "Page %d (\"%s\") is the page that came with Tintwell 17 again.\n", number + 1,
-                     PageTitle(number).c_str());
+        Say(out, TranslatedWith("Page %d (\"%s\") is the page that came with Tintwell 17 again.",
+                                {page, PageTitle(number)}));
     }
     ReportBackup(out, result);
     return kDone;
@@ -363,10 +417,9 @@ int RunPageCommand(int argc, char** argv, FILE* out, FILE* err) {
     }
     const int number = PageNumber(*command.page);
     if (number < 0) {
-        std::fprintf(
-            err,
-            "tintwell17: there is no page %s: the pages are numbered 1 to %d, in the order the child meets them.\n",
-            command.page->c_str(), kPageCount);
+        Refuse(err, TranslatedWith("there is no page %s: the pages are numbered 1 to %d, in the order the child meets "
+                                   "them.",
+                                   {*command.page, std::to_string(kPageCount)}));
         return kWrongUse;
     }
     if (command.forEveryone) {
@@ -374,12 +427,14 @@ int RunPageCommand(int argc, char** argv, FILE* out, FILE* err) {
         const std::string& folder = ClassPagesFolder();
         // The pictures are named from where the command was typed.
         char here[4096] = "";
-        if (!GetCurrentDirectoryA(sizeof here, here)) return Refuse(err, "the current folder cannot be found.");
+        if (!GetCurrentDirectoryA(sizeof here, here))
+            return Refuse(err, Translated("the current folder cannot be found."));
         for (std::string& picture : command.pictures)
             if (!picture.empty() && picture[0] != '/') picture = std::string(here) + "/" + picture;
         if (!platform::IsFolder(folder + "/SaveTW17") || !SetCurrentDirectoryA(folder.c_str()))
-            return Refuse(err, "there is no folder for everyone's pages, " + folder +
-                                   "/SaveTW17: installing the package makes it, or make it as root with mkdir -p.");
+            return Refuse(err, TranslatedWith("there is no folder for everyone's pages, %s/SaveTW17: installing the "
+                                              "package makes it, or make it as root with mkdir -p.",
+                                              {folder}));
     }
     return command.import ? ImportAll(command, number, out, err)
                           : Restore(number, command.previous, command.forEveryone, out, err);

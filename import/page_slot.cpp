@@ -12,6 +12,7 @@
 #include "page/page_titles.h"
 #include "page/palette.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/translation.h"
 #include "platform/kernel/own_files.h"
 #include "platform/kernel/shown_file.h"
 
@@ -114,7 +115,7 @@ bool ReadPageFileBytes(const char* path, std::vector<uint8_t>& bytes, std::strin
         return false;
     }
     if (got > kLargestPageFile) {
-        why = "the file there is too large to be a page, so no copy of it was kept";
+        why = N_("the file there is too large to be a page, so no copy of it was kept");
         return false;
     }
     bytes.resize(got);

@@ -13,6 +13,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/notices.h"
 #include "platform/kernel/shown_file.h"
+#include "platform/kernel/translation.h"
 
 // A page read whole, before it replaces the page image.
 struct PageRead {
@@ -92,7 +93,8 @@ bool ReadExactly(PageSource& source, void* buffer, DWORD size, DWORD& got) {
 
 // Why the headers do not describe a page this program can show, or null.
 // Every size that the reading below works with follows from these checks,
-// so nothing is computed from the file's own numbers.
+// so nothing is computed from the file's own numbers. Their words name the
+// file's fields for whoever mends it, and stay as they are in every language.
 const char* LayoutProblem(const BITMAPFILEHEADER& header, const BITMAPINFOHEADER& info) {
     if (info.biSize != sizeof(BITMAPINFOHEADER)) return "the info header is not 40 bytes";
     if (info.biWidth != kPageWidth || info.biHeight != kPageHeight) return "not 844 x 588, bottom row first";
@@ -116,12 +118,12 @@ const char* LayoutProblem(const BITMAPFILEHEADER& header, const BITMAPINFOHEADER
 // end of each row are dropped.
 const char* ReadOneBitPixels(PageSource& source, PageRead& page) {
     const std::unique_ptr<BYTE[]> rows(new (std::nothrow) BYTE[kOneBitPixelBytes]);
-    if (!rows) return Refuse("no memory for the rows");
+    if (!rows) return Refuse(N_("no memory for the rows"));
     DWORD got = 0;
     if (!ReadExactly(source, rows.get(), kOneBitPixelBytes, got)) {
         LogMessage("LoadPages::LoadCOL : cnt %i  bytesperline %i", static_cast<int>(got % kOneBitRowBytes),
                    static_cast<int>(kOneBitRowBytes));
-        return Refuse("the rows end early");
+        return Refuse(N_("the rows end early"));
     }
     // A dark first entry means clear bits are the lines.
     const bool darkFirst = page.info.bmiColors[0].rgbBlue == 0;
@@ -147,27 +149,27 @@ const char* ReadOneBitPixels(PageSource& source, PageRead& page) {
 // was refused, or null.
 const char* ReadPage(PageSource& source, PageRead& page) {
     DWORD nRead = 0;
-    if (!source.Read(&page.header, sizeof(page.header), nRead)) return Refuse("the file cannot be read");
+    if (!source.Read(&page.header, sizeof(page.header), nRead)) return Refuse(N_("the file cannot be read"));
     LogMessage("LoadPages::LoadCOL : nRead %i  sizeof( BITMAPFILEHEADER ) %i", static_cast<int>(nRead),
                static_cast<int>(sizeof(BITMAPFILEHEADER)));
     if (page.header.bfType != BFTYPE) {
         LogMessage("LoadPages::LoadCOL : Wrong file type m_bmfhead.bfType %x BFTYPE %x",
                    static_cast<unsigned>(page.header.bfType), static_cast<unsigned>(BFTYPE));
-        return nRead == 0 ? "the file is empty" : "not a page file";
+        return nRead == 0 ? N_("the file is empty") : N_("not a page file");
     }
-    if (nRead != sizeof(page.header)) return Refuse("the file header ends early");
+    if (nRead != sizeof(page.header)) return Refuse(N_("the file header ends early"));
     LogMessage("LoadPages::LoadCOL : BITMAPFILEHEADER read");
     const bool infoRead = ReadExactly(source, &page.info, sizeof(page.info), nRead);
     LogMessage("MYBITMAPINFO read m_bmfhead.bfOffBits %i ", static_cast<int>(page.header.bfOffBits));
-    if (!infoRead) return Refuse("the colour table ends early");
+    if (!infoRead) return Refuse(N_("the colour table ends early"));
     LogMessage("LoadPages::LoadCOL : m_bmp.bmiHeader.biCompression == %i  BI_RGB %i",
                static_cast<int>(page.info.bmiHeader.biCompression), static_cast<int>(BI_RGB));
     if (const char* problem = LayoutProblem(page.header, page.info.bmiHeader)) return Refuse(problem);
-    if (!source.SeekTo(page.header.bfOffBits)) return Refuse("the pixels cannot be reached");
+    if (!source.SeekTo(page.header.bfOffBits)) return Refuse(N_("the pixels cannot be reached"));
     page.pixels.reset(new (std::nothrow) BYTE[kPagePixels]());
-    if (!page.pixels) return Refuse("no memory for the pixels");
+    if (!page.pixels) return Refuse(N_("no memory for the pixels"));
     if (page.info.bmiHeader.biBitCount == 1) return ReadOneBitPixels(source, page);
-    if (!ReadExactly(source, page.pixels.get(), kPagePixels, nRead)) return Refuse("the pixels end early");
+    if (!ReadExactly(source, page.pixels.get(), kPagePixels, nRead)) return Refuse(N_("the pixels end early"));
     return nullptr;
 }
 
@@ -192,7 +194,7 @@ int32_t LoadPages::LoadCOL(const char* path) {
     PageRead page;
     const DWORD size = GetFileSize(file, nullptr);
     FileSource source(file);
-    const char* problem = size == INVALID_FILE_SIZE || size > kLargestPageFile ? Refuse("the file is too large")
+    const char* problem = size == INVALID_FILE_SIZE || size > kLargestPageFile ? Refuse(N_("the file is too large"))
                                                                                : ReadPage(source, page);
     CloseHandle(file);
     if (problem) {

@@ -11,6 +11,7 @@
 #include "platform/image/image.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/own_folder.h"
+#include "platform/kernel/translation.h"
 #include "platform/kernel/user_folders.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool HasPaint(const LoadPages& page) {
 }
 
 void Complain(const std::string& picture, const std::string& why) {
-    std::fprintf(stderr, "tintwell17: the picture %s was not written: %s\n", picture.c_str(), why.c_str());
+    std::fprintf(stderr, "tintwell17: %s\n", TranslatedWith("the picture %s was not written: %s", {picture, why}).c_str());
 }
 
 // Beside the picture, so that the rename that replaces it is atomic. No
@@ -74,7 +75,7 @@ void ExportPagePicture(const LoadPages& page, const char* pagePath) {
     if (number < 0 || !HasPaint(page)) return;
     const std::string picture = PagePicturePath(number);
     if (picture.empty()) {
-        Complain("\"" + PageTitle(number) + ".png\"", "there is no home folder");
+        Complain("\"" + PageTitle(number) + ".png\"", Translated("there is no home folder"));
         return;
     }
     std::string why;
@@ -84,7 +85,7 @@ void ExportPagePicture(const LoadPages& page, const char* pagePath) {
     }
     const std::vector<uint8_t> bytes = PagePictureBytes(page);
     if (bytes.empty()) {
-        Complain(picture, "it could not be encoded");
+        Complain(picture, Translated("it could not be encoded"));
         return;
     }
     if (!WriteWhole(picture, bytes, why)) Complain(picture, why);

@@ -15,6 +15,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/notices.h"
 #include "platform/kernel/shown_file.h"
+#include "platform/kernel/translation.h"
 #include "resources/shipped_pages.h"
 
 namespace {
@@ -109,10 +110,11 @@ bool FolderTakesWrites(const std::string& folder) {
 // One line for the whole run, until a save gets through again: the child
 // colours on in memory either way.
 void TellNothingKept(const std::string& folder, DWORD error) {
-    platform::TellGrownUpOnce(kNothingKeptKey, "nothing coloured can be kept: the pages folder " + ShownPath(folder.c_str()) +
-                                                   " cannot be written (" + ErrorPhrase(error) +
-                                                   "); the colouring stays until the program ends, and each save "
-                                                   "tries again");
+    // TRANSLATORS: the pages folder, then the system's reason, such as "no space left on device".
+    platform::TellGrownUpOnce(kNothingKeptKey, TranslatedWith("nothing coloured can be kept: the pages folder %s cannot "
+                                                              "be written (%s); the colouring stays until the program "
+                                                              "ends, and each save tries again",
+                                                              {ShownPath(folder.c_str()), ErrorPhrase(error)}));
 }
 
 }  // namespace
@@ -129,19 +131,25 @@ int32_t LoadSetPage(int pageNumber) {
 
     const PageLoadFailure failure = page.LastLoadFailure();
     const std::string shown = ShownPath(path);
+    // The reader's reasons are marked where it gives them.
+    const std::string why = Translated(failure.why.c_str());
     bool replace = true;
     if (failure.missing) {
         // A folder that is not there is made, so the blank page can be saved in it.
         CreateDirectoryA(FolderOf(path).c_str(), nullptr);
-        platform::TellGrownUp("page " + shown + " is missing (" + failure.why + "): the blank page is put in its place");
+        platform::TellGrownUp(
+            TranslatedWith("page %s is missing (%s): the blank page is put in its place", {shown, why}));
     } else if (const std::string bad = KeepAside(path); !bad.empty()) {
-        platform::TellGrownUp("page " + shown + " cannot be loaded (" + failure.why + "): kept as " + bad +
-                              ", the blank page is put in its place");
+        // TRANSLATORS: the page file, why it cannot be loaded, and the name it is kept under.
+        platform::TellGrownUp(TranslatedWith("page %s cannot be loaded (%s): kept as %s, the blank page is put in its "
+                                             "place",
+                                             {shown, why, bad}));
     } else {
         // Left where it is, and not written over now.
         replace = false;
-        platform::TellGrownUp("page " + shown + " cannot be loaded (" + failure.why + ") nor kept aside (" +
-                              ErrorPhrase(GetLastError()) + "): the blank page is shown instead");
+        platform::TellGrownUp(TranslatedWith("page %s cannot be loaded (%s) nor kept aside (%s): the blank page is "
+                                             "shown instead",
+                                             {shown, why, ErrorPhrase(GetLastError())}));
     }
     if (!page.LoadPageBytes(ShippedPage(pageNumber))) return 0;
     if (replace) SaveSetPage(pageNumber);
@@ -174,9 +182,9 @@ int32_t SaveSetPage(int pageNumber) {
         return 0;
     }
     platform::TellGrownUpOnce(SaveNoticeKey(pageNumber),
-                              "page " + ShownPath(pageFileNames[pageNumber]) + " cannot be saved (" +
-                                  ErrorPhrase(error) +
-                                  "): its colouring is kept until the program ends and saved when it can be");
+                              TranslatedWith("page %s cannot be saved (%s): its colouring is kept until the program "
+                                             "ends and saved when it can be",
+                                             {ShownPath(pageFileNames[pageNumber]), ErrorPhrase(error)}));
     return 0;
 }
 

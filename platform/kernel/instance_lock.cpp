@@ -8,6 +8,7 @@
 
 #include "platform/kernel/instance_protocol.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/translation.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ InstanceLock AcquireInstanceLock(const std::string& name) {
     if (path.empty()) return lock;
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
-        lock.unsafe = path + " cannot be opened: " + std::strerror(errno);
+        lock.unsafe = TranslatedWith("%s cannot be opened: %s", {path, std::strerror(errno)});
         return lock;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -1,5 +1,5 @@
 // Reads a compiled gettext catalogue (.mo), finds a translation in it and
-// fills a value into a translated pattern.
+// fills values into a translated pattern.
 
 #include "platform/kernel/bounded_read.h"
 #include "platform/kernel/translation.h"
@@ -13,10 +13,21 @@ constexpr uint32_t kSwappedMagic = 0xde120495;
 
 uint32_t Swapped(uint32_t v) { return __builtin_bswap32(v); }
 
+// "nplurals=3; plural=(n==1 ? 0 : ...);" from the header's Plural-Forms line.
+std::string PluralRuleOf(const std::string& header) {
+    const size_t line = header.find("Plural-Forms:");
+    if (line == std::string::npos) return {};
+    const size_t end = header.find('\n', line);
+    const std::string forms = header.substr(line, end == std::string::npos ? std::string::npos : end - line);
+    const size_t plural = forms.find("plural=");
+    return plural == std::string::npos ? std::string() : forms.substr(plural + 7);
+}
+
 }  // namespace
 
 bool MessageCatalogue::Read(const uint8_t* bytes, size_t size) {
     m_texts.clear();
+    m_pluralRule.clear();
     uint32_t magic = 0;
     if (!ReadAt(bytes, size, 0, magic) || (magic != kMagic && magic != kSwappedMagic)) return false;
     const bool swap = magic == kSwappedMagic;
@@ -41,10 +52,10 @@ bool MessageCatalogue::Read(const uint8_t* bytes, size_t size) {
             return false;
         }
         // The empty English text holds the catalogue's header, not a word.
+        if (english.empty()) m_pluralRule = PluralRuleOf(translated);
         if (english.empty() || translated.empty()) continue;
-        // Plural forms are kept as their first (singular) form.
-        const size_t zero = translated.find('\0');
-        m_texts[english.substr(0, english.find('\0'))] = translated.substr(0, zero);
+        // A plural text is found by its singular; c_str() gives its first form.
+        m_texts[english.substr(0, english.find('\0'))] = translated;
     }
     return true;
 }
@@ -54,10 +65,46 @@ const char* MessageCatalogue::Find(std::string_view english) const {
     return at == m_texts.end() ? nullptr : at->second.c_str();
 }
 
-std::string WithValue(const std::string& pattern, const std::string& value) {
-    std::string text = pattern;
-    for (size_t at = text.find('%'); at != std::string::npos && at + 1 < text.size(); at = text.find('%', at + 1)) {
-        if (text[at + 1] == 's' || text[at + 1] == 'd') return text.replace(at, 2, value);
+const char* MessageCatalogue::FindPlural(std::string_view english, unsigned long count) const {
+    auto at = m_texts.find(std::string(english));
+    if (at == m_texts.end()) return nullptr;
+    const long form = PluralForm(m_pluralRule, count);
+    if (form < 0) return nullptr;
+    const std::string& forms = at->second;
+    size_t start = 0;
+    for (long i = 0; i < form; ++i) {
+        start = forms.find('\0', start);
+        if (start == std::string::npos) return nullptr;
+        ++start;
+    }
+    return start < forms.size() ? forms.c_str() + start : nullptr;
+}
+
+std::string WithValues(const std::string& pattern, const std::vector<std::string>& values) {
+    std::string text;
+    size_t next = 0;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] != '%' || at + 1 == pattern.size()) {
+            text += pattern[at];
+            continue;
+        }
+        if (pattern[at + 1] == '%') {
+            text += '%';
+            ++at;
+            continue;
+        }
+        // "%2$s": the second value, wherever the sentence needs it.
+        const bool positional = pattern[at + 1] >= '1' && pattern[at + 1] <= '9' && at + 3 < pattern.size() &&
+                                pattern[at + 2] == '$';
+        const size_t which = positional ? static_cast<size_t>(pattern[at + 1] - '1') : next;
+        const size_t end = positional ? at + 3 : at + 1;
+        if ((pattern[end] == 's' || pattern[end] == 'd') && which < values.size()) {
+            text += values[which];
+            if (!positional) ++next;
+            at = end;
+            continue;
+        }
+        text += '%';
     }
     return text;
 }

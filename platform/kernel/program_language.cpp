@@ -48,3 +48,12 @@ const char* Translated(const char* english) {
     const char* found = Chosen().catalogue.Find(english);
     return found ? found : english;
 }
+
+const char* TranslatedPlural(const char* one, const char* many, unsigned long count) {
+    if (const char* found = Chosen().catalogue.FindPlural(one, count)) return found;
+    return count == 1 ? one : many;
+}
+
+std::string TranslatedWith(const char* english, const std::vector<std::string>& values) {
+    return platform::WithValues(Translated(english), values);
+}

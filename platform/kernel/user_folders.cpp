@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/kernel/translation.h"
+
 namespace platform {
 
 namespace {
@@ -84,11 +86,11 @@ bool MakeFolders(const std::string& path, std::string& why) {
     }
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        why = path + ": a symbolic link, which is not written through";
+        why = TranslatedWith("%s: a symbolic link, which is not written through", {path});
         return false;
     }
     if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        why = path + ": not a folder";
+        why = TranslatedWith("%s: not a folder", {path});
         return false;
     }
     return true;

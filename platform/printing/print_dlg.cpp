@@ -8,6 +8,7 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/notices.h"
+#include "platform/kernel/translation.h"
 #include "platform/printing/print_dialog.h"
 #include "platform/printing/printer_dc.h"
 #include "platform/printing/printer_query.h"
@@ -100,10 +101,12 @@ void TellNoDefault(const std::vector<PrinterInfo>& printers) {
     if (printers.empty()) return;
     std::string names;
     for (const PrinterInfo& printer : printers) names += (names.empty() ? "" : ", ") + printer.name;
-    const std::string line = "printing: no default printer is set (there are " + names +
-                             "); make one the default, for example with lpadmin -d " + printers.front().name;
     // The same line once a run, however often Print is pressed.
-    platform::TellGrownUpOnce(line, line);
+    // TRANSLATORS: the printers' names, then one of them; lpadmin -d is the command to type.
+    platform::TellGrownUpOnce("no default printer among " + names,
+                              TranslatedWith("printing: no default printer is set (there are %s); make one the "
+                                             "default, for example with lpadmin -d %s",
+                                             {names, printers.front().name}));
 }
 
 // Replaces the record's device mode and names with the chosen printer's

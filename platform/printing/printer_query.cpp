@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/kernel/notices.h"
+#include "platform/kernel/translation.h"
 #include "platform/ui/ui.h"
 
 namespace platform::printing {
@@ -57,8 +58,8 @@ std::optional<std::vector<PrinterInfo>> AskForPrinters(PrinterDriver& driver, HW
     if (pending) {
         std::lock_guard lock(pending->mutex);
         if (!pending->done) {
-            const std::string line = "printing: the print service has still not answered; not asking again";
-            TellGrownUpOnce(line, line);
+            TellGrownUpOnce("print service still silent",
+                            Translated("printing: the print service has still not answered; not asking again"));
             return std::nullopt;
         }
     }
@@ -93,10 +94,10 @@ std::optional<std::vector<PrinterInfo>> AskForPrinters(PrinterDriver& driver, HW
         return std::move(query->printers);
     }
     if (!quitting) {
-        const std::string line = "printing: the print service did not answer within " +
-                                 std::to_string((timeout.count() + 999) / 1000) +
-                                 " s; nothing is printed";
-        TellGrownUpOnce(line, line);
+        const std::string seconds = std::to_string((timeout.count() + 999) / 1000);
+        TellGrownUpOnce("print service silent for " + seconds,
+                        TranslatedWith("printing: the print service did not answer within %d s; nothing is printed",
+                                       {seconds}));
     }
     return std::nullopt;
 }

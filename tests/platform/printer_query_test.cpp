@@ -17,6 +17,7 @@
 
 #include "platform/kernel/notices_testing.h"
 #include "platform/kernel/notices.h"
+#include "platform/kernel/translation.h"
 #include "platform/printing/backends/cups/cups_printers.h"
 #include "platform/printing/printer_query.h"
 #include "tests/platform/ui_fixture.h"
@@ -128,7 +129,10 @@ TEST_F(PrinterQuery, AServiceThatNeverAnswersIsGivenUpWhileTheWindowGoesOn) {
     EXPECT_EQ(printers->front().name, "queue");
 }
 
-void TellOnce(const std::string& line) { platform::TellGrownUpOnce(line, line); }
+void TellOnce(const char* pattern, const std::vector<std::string>& values) {
+    const std::string line = platform::WithValues(pattern, values);
+    platform::TellGrownUpOnce(line, line);
+}
 
 TEST_F(PrinterQuery, TheRealPrintServiceSilentOrDownHoldsNothingAndIsNamed) {
     auto silent = std::make_unique<SilentServer>();

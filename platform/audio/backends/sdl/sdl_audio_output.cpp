@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/kernel/notices.h"
+#include "platform/kernel/translation.h"
 
 namespace platform::sdl {
 
@@ -101,9 +102,13 @@ private:
     // Silence is all the child notices; the grown-up hears why, once.
     static audio::StreamFormat NoDevice() {
         const char* driver = SDL_GetCurrentAudioDriver();
-        const std::string line = std::string("sound: no sound device could be opened (") +
-                                 (driver ? std::string("driver ") + driver + ": " : "") + SDL_GetError() +
-                                 "): no sound effects and no music";
+        // TRANSLATORS: the sound driver's name and its own reason, in English.
+        const std::string line = driver ? TranslatedWith("sound: no sound device could be opened (driver %s: %s): no "
+                                                         "sound effects and no music",
+                                                         {driver, SDL_GetError()})
+                                        : TranslatedWith("sound: no sound device could be opened (%s): no sound "
+                                                         "effects and no music",
+                                                         {SDL_GetError()});
         TellGrownUpOnce("sound device", line);
         return {};
     }

@@ -7,6 +7,7 @@
 
 #include "platform/display/backends/sdl/x11_watch.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/translation.h"
 
 namespace platform::sdl {
 
@@ -54,13 +55,14 @@ bool SdlScreen::Open(std::string& why) {
             driver = CurrentDriver();
         }
         if (!ShowsAnything(driver)) {
-            why = "cannot open a window on " + std::string(desktop) + ": " + failed;
+            // TRANSLATORS: the display's name, then the system's reason, in English.
+            why = TranslatedWith("cannot open a window on %s: %s", {desktop, failed});
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return false;
         }
     }
     if (!ShowsAnything(driver)) {
-        why = "cannot open a window: no X server or Wayland compositor to show it on";
+        why = Translated("cannot open a window: no X server or Wayland compositor to show it on");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
@@ -227,7 +229,7 @@ bool SdlScreen::NoteGone() {
     if (m_gone) return true;
     if (!m_window || !m_onX11 || !X11WindowGone()) return false;
     m_gone = true;
-    if (!X11DisplayLost()) std::fputs("tintwell17: the window was destroyed from outside\n", stderr);
+    if (!X11DisplayLost()) std::fprintf(stderr, "tintwell17: %s\n", Translated("the window was destroyed from outside"));
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/kernel/translation.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -38,7 +40,7 @@ int OnXError(Display* display, XErrorEvent* error) {
 int OnXConnectionLost(Display*) {
     gone = true;
     if (!lost.exchange(true)) {
-        std::fprintf(stderr, "tintwell17: the display connection was lost\n");
+        std::fprintf(stderr, "tintwell17: %s\n", Translated("the display connection was lost"));
         // SDL's wait sees the dead connection as ever readable and would go
         // round without end: an event of our own ends that wait.
         if (wakeOnLoss) wakeOnLoss();

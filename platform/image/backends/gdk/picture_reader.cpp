@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/image/image.h"
+#include "platform/kernel/translation.h"
 
 namespace platform {
 
@@ -61,11 +62,11 @@ PictureProblem FileProblem(const std::string& path, std::string& detail) {
         return PictureProblem::Unreadable;
     }
     if (S_ISDIR(info.st_mode)) {
-        detail = "it is a folder";
+        detail = N_("it is a folder");
         return PictureProblem::Unreadable;
     }
     if (!S_ISREG(info.st_mode)) {
-        detail = "it is not a regular file";
+        detail = N_("it is not a regular file");
         return PictureProblem::Unreadable;
     }
     if (info.st_size == 0) return PictureProblem::Empty;

@@ -4,6 +4,7 @@
 
 #include "platform/image/image.h"
 #include "platform/kernel/program_module.h"
+#include "platform/kernel/translation.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ PictureRead ReadPicture(const std::string& path, int fitWidth, int fitHeight) {
     PictureRead read;
     if (!reader) {
         read.problem = PictureProblem::Unreadable;
-        read.detail = "the program's picture reader cannot be loaded: " + why;
+        read.detail = TranslatedWith("the program's picture reader cannot be loaded: %s", {why});
         return read;
     }
     reader(path, fitWidth, fitHeight, read);

@@ -20,6 +20,7 @@
 #include "platform/audio/audio_stream.h"
 #include "platform/audio/stream_volume.h"
 #include "platform/kernel/notices.h"
+#include "platform/kernel/translation.h"
 #include "platform/midi/midi.h"
 #include "platform/midi/timed_midi_queue.h"
 
@@ -55,7 +56,7 @@ std::string FindSoundFont(fluid_settings_t* settings) {
         if (access(path, R_OK) == 0 && fluid_is_soundfont(path)) return path;
         tried += (tried.empty() ? "" : ", ") + std::string(path);
     }
-    TellGrownUpOnce("soundfont", "music: no soundfont found (tried " + tried + "): no music");
+    TellGrownUpOnce("soundfont", TranslatedWith("music: no soundfont found (tried %s): no music", {tried}));
     return {};
 }
 
@@ -150,7 +151,8 @@ private:
         // core would stay idle for the whole run, and the load is no slower.
         omp_set_num_threads(1);
         if (!m_synth || fluid_synth_sfload(m_synth, soundFont.c_str(), 1) == FLUID_FAILED) {
-            TellGrownUpOnce("soundfont", "music: the soundfont " + soundFont + " cannot be loaded: no music");
+            TellGrownUpOnce("soundfont",
+                            TranslatedWith("music: the soundfont %s cannot be loaded: no music", {soundFont}));
             FreeSynth();
             return false;
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/translation.h"
 #include "platform/printing/backends/cups/cups_destination.h"
 #include "platform/printing/backends/cups/cups_print_document.h"
 #include "platform/printing/backends/cups/sigpipe_held.h"
@@ -58,14 +59,12 @@ public:
             cupsEnumDests(CUPS_DEST_FLAGS_NONE, kDiscoveryTimeoutMs, nullptr, 0, 0, &Collect, &printers) ||
             cupsLastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         // Print then does nothing on the screen: the grown-up hears why.
-        std::string line;
         if (!answered) {
-            line = std::string("printing: the print service at ") + cupsServer() + " port " +
-                   std::to_string(ippPort()) + " is not running or cannot be reached";
+            m_tellOnce(N_("printing: the print service at %s port %d is not running or cannot be reached"),
+                       {cupsServer(), std::to_string(ippPort())});
         } else if (printers.empty()) {
-            line = "printing: the print service knows no printer";
+            m_tellOnce(N_("printing: the print service knows no printer"), {});
         }
-        if (!line.empty()) m_tellOnce(line);
         return printers;
     }
 

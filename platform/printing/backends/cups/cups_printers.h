@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/printing/printer_driver.h"
 
@@ -10,8 +11,9 @@ namespace platform::cups {
 
 // A fault the grown-up should hear of is told through tellOnce, once a run
 // for each line: the driver may live in a module of its own, apart from the
-// program's notices.
-using TellOnce = void (*)(const std::string& line);
+// program's notices and its catalogue. The line is the marked English
+// `pattern` with `values` filled in, which the program translates.
+using TellOnce = void (*)(const char* pattern, const std::vector<std::string>& values);
 printing::PrinterDriver& CupsPrinters(TellOnce tellOnce);
 
 }  // namespace platform::cups

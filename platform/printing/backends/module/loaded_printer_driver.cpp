@@ -2,25 +2,31 @@
 #include "platform/printing/backends/module/loaded_printer_driver.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/kernel/notices.h"
 #include "platform/kernel/program_module.h"
+#include "platform/kernel/translation.h"
 
 namespace platform::printing {
 
 namespace {
 
-void TellOnce(const std::string& line) { TellGrownUpOnce(line, line); }
+// The module's English line is the notice's key, whatever the language.
+void TellOnce(const char* pattern, const std::vector<std::string>& values) {
+    TellGrownUpOnce(WithValues(pattern, values), TranslatedWith(pattern, values));
+}
 
 // Null when the module cannot be loaded: then there are no printers, and the
 // grown-up hears why once.
 PrinterDriver* ModuleDriver() {
     static PrinterDriver* const driver = [] {
-        using Entry = PrinterDriver* (*)(void (*)(const std::string&));
+        using Entry = PrinterDriver* (*)(void (*)(const char*, const std::vector<std::string>&));
         std::string why;
         const auto entry = reinterpret_cast<Entry>(ProgramModuleFunction(kPrintingModule, kPrintingFunction, why));
         if (!entry) {
-            TellGrownUpOnce("printing module", "printing: the printing module cannot be loaded: " + why);
+            TellGrownUpOnce("printing module",
+                            TranslatedWith("printing: the printing module cannot be loaded: %s", {why}));
             return static_cast<PrinterDriver*>(nullptr);
         }
         return entry(&TellOnce);
