@@ -145,7 +145,6 @@ bool Apply(GrownUpSettings& settings, const std::string& key, std::string_view v
         wanted = N_("on or off");
     } else if (key == "printing") {
         taken = Switch(value, settings.printing);
-        // TRANSLATORS: on and off stay as they are: they are what is written in the file.
         wanted = N_("on or off");
     } else if (key == "print_interval") {
         taken = Number(value, 0, kLongestPrintIntervalSeconds, settings.printIntervalSeconds);
@@ -155,7 +154,6 @@ bool Apply(GrownUpSettings& settings, const std::string& key, std::string_view v
         wanted = N_("minutes from 0 to 1440");
     } else if (key == "keyboard") {
         taken = Switch(value, settings.keyboard);
-        // TRANSLATORS: on and off stay as they are: they are what is written in the file.
         wanted = N_("on or off");
     } else if (key == "scanning") {
         taken = Number(value, 0, 2, settings.scanning);
@@ -203,8 +201,9 @@ public:
         }
         // A lock binds every file read after the one that made it.
         if (const auto locked = m_lockedBy.find(key); locked != m_lockedBy.end() && locked->second != m_path) {
-            // TRANSLATORS: key, value, key again, and the settings file that locked it.
-            Complain(number, TranslatedWith("%s = %s: %s is locked by %s; ignored", {key, quoted, key, locked->second}));
+            Complain(number,
+                     // TRANSLATORS: key, value, key again, and the settings file that locked it.
+                     TranslatedWith("%s = %s: %s is locked by %s; ignored", {key, quoted, key, locked->second}));
             return;
         }
         bool taken = true;
@@ -314,8 +313,9 @@ GrownUpSettings ReadGrownUpSettings(const std::vector<SettingsFile>& files, cons
         std::string text, why;
         bool missing = false;
         if (ReadWhole(file.path, text, missing, why)) ReadText(settings, lockedBy, file, text, complain);
-        // TRANSLATORS: the settings file, then what is wrong with it, such as "is not a text file".
-        else if (!missing) complain(TranslatedWith("%s: %s; its settings are not used", {file.path, Translated(why.c_str())}));
+        else if (!missing)
+            // TRANSLATORS: the settings file, then what is wrong with it, such as "is not a text file".
+            complain(TranslatedWith("%s: %s; its settings are not used", {file.path, Translated(why.c_str())}));
     }
     return settings;
 }

@@ -27,8 +27,8 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kWrongUse = 2;
-// TRANSLATORS: the options, PICTURE, N and T stay as they are: they are what the parent types.
 constexpr const char* kUsage =
+    // TRANSLATORS: the options, PICTURE, N and T stay as they are: they are what the parent types.
     N_("use tintwell17 --import PICTURE... --page N [--title T] [--force], or tintwell17 --restore --page N "
        "[--previous]; --for-everyone does either for every user of the computer (N is 1 to 6)");
 
@@ -149,9 +149,9 @@ std::string SlotSentence(int number, const char* pagePath, const SlotResult& res
     const std::string where = Where(pagePath);
     switch (result.problem) {
         case SlotProblem::NoFolder:
-            return TranslatedWith(
-                "there is no page folder %s yet: start Tintwell 17 once, or use the tintwell17 command, which makes it.",
-                {FolderOf(where)});
+            return TranslatedWith("there is no page folder %s yet: start Tintwell 17 once, or use the tintwell17 "
+                                  "command, which makes it.",
+                                  {FolderOf(where)});
         case SlotProblem::Shown:
             return TranslatedWith(
                 "page %d is on the screen of Tintwell 17 right now: turn to another page there, then try again.",
@@ -187,7 +187,8 @@ std::string Mended(const LineArtReport& report) {
     };
     const auto n = [](int count) { return static_cast<unsigned long>(count); };
     add(report.specksRemoved, TranslatedPlural("%d speck removed", "%d specks removed", n(report.specksRemoved)));
-    add(report.linesJoined, TranslatedPlural("%d gap in a line closed", "%d gaps in lines closed", n(report.linesJoined)));
+    add(report.linesJoined,
+        TranslatedPlural("%d gap in a line closed", "%d gaps in lines closed", n(report.linesJoined)));
     add(report.pixelsThickened, TranslatedPlural("%d pixel added to thicken thin lines",
                                                  "%d pixels added to thicken thin lines", n(report.pixelsThickened)));
     add(report.regionsFilledIn,
@@ -203,9 +204,9 @@ std::string MemoryText(size_t bytes) {
 
 std::string LimitSentence(const std::string& path, const LimitedLineArt& limited) {
     if (limited.end == platform::WorkEnd::TooSlow)
-        return TranslatedWith(
-            "%s takes too long to read (over %d seconds): it is too complicated; simplify it, or save it as a PNG first.",
-            {path, std::to_string(limited.limits.cpuSeconds)});
+        return TranslatedWith("%s takes too long to read (over %d seconds): it is too complicated; simplify it, or "
+                              "save it as a PNG first.",
+                              {path, std::to_string(limited.limits.cpuSeconds)});
     if (limited.limits.memoryBytes == 0)
         return TranslatedWith(
             "%s could not be read: it is too large or too complicated; make it smaller, or save it as a PNG first.",
@@ -268,22 +269,24 @@ int ImportOne(const Import& import, bool force, bool oneLine, FILE* out, FILE* e
     const std::string regions = std::to_string(report.regions);
     if (oneLine) {
         const auto count = static_cast<unsigned long>(report.regions);
-        // TRANSLATORS: page number, page title, picture file, number of regions, what was mended.
-        Say(out, result.backup.empty()
-                     ? platform::WithValues(TranslatedPlural("Page %d (\"%s\") is now a colouring page of %s: %d region "
-                                                             "to colour, mended: %s.",
-                                                             "Page %d (\"%s\") is now a colouring page of %s: %d regions "
-                                                             "to colour, mended: %s.",
-                                                             count),
-                                            {page, title, picturePath, regions, Mended(report)})
-                     // TRANSLATORS: the same, then the file that keeps the page it replaced.
-                     : platform::WithValues(TranslatedPlural("Page %d (\"%s\") is now a colouring page of %s: %d region "
-                                                             "to colour, mended: %s; the page it replaced is kept as %s.",
-                                                             "Page %d (\"%s\") is now a colouring page of %s: %d regions "
-                                                             "to colour, mended: %s; the page it replaced is kept as %s.",
-                                                             count),
-                                            {page, title, picturePath, regions, Mended(report),
-                                             Where(result.backup.c_str())}));
+        const std::string mended = Mended(report);
+        if (result.backup.empty()) {
+            // TRANSLATORS: page number, page title, picture file, number of regions, what was mended.
+            Say(out, platform::WithValues(TranslatedPlural("Page %d (\"%s\") is now a colouring page of %s: %d region "
+                                                           "to colour, mended: %s.",
+                                                           "Page %d (\"%s\") is now a colouring page of %s: %d regions "
+                                                           "to colour, mended: %s.",
+                                                           count),
+                                          {page, title, picturePath, regions, mended}));
+            return kDone;
+        }
+        // TRANSLATORS: the same, then the file that keeps the page it replaced.
+        Say(out, platform::WithValues(TranslatedPlural("Page %d (\"%s\") is now a colouring page of %s: %d region to "
+                                                       "colour, mended: %s; the page it replaced is kept as %s.",
+                                                       "Page %d (\"%s\") is now a colouring page of %s: %d regions to "
+                                                       "colour, mended: %s; the page it replaced is kept as %s.",
+                                                       count),
+                                      {page, title, picturePath, regions, mended, Where(result.backup.c_str())}));
         return kDone;
     }
     Say(out, TranslatedWith("Page %d (\"%s\") is now a colouring page of %s.", {page, title, picturePath}));
@@ -378,9 +381,10 @@ int Restore(int number, bool previous, bool forEveryone, FILE* out, FILE* err) {
     std::string why;
     // Read as bytes, so that this command never holds the source as a page on screen.
     if (!ReadPageFileBytes(source.c_str(), bytes, why) || !check.LoadPageBytes(bytes))
-        return Refuse(err, previous ? TranslatedWith("the earlier page %s is missing or damaged.", {Where(source.c_str())})
-                                    : TranslatedWith("the page that came with Tintwell 17, %s, is missing or damaged.",
-                                                     {source}));
+        return Refuse(err, previous
+                               ? TranslatedWith("the earlier page %s is missing or damaged.", {Where(source.c_str())})
+                               : TranslatedWith("the page that came with Tintwell 17, %s, is missing or damaged.",
+                                                {source}));
 
     const SlotResult result = ReplacePageFile(pagePath, bytes, title);
     if (result.problem != SlotProblem::None) return Refuse(err, SlotSentence(number, pagePath, result));

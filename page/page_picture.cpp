@@ -33,7 +33,8 @@ bool HasPaint(const LoadPages& page) {
 }
 
 void Complain(const std::string& picture, const std::string& why) {
-    std::fprintf(stderr, "tintwell17: %s\n", TranslatedWith("the picture %s was not written: %s", {picture, why}).c_str());
+    const std::string line = TranslatedWith("the picture %s was not written: %s", {picture, why});
+    std::fprintf(stderr, "tintwell17: %s\n", line.c_str());
 }
 
 // Beside the picture, so that the rename that replaces it is atomic. No

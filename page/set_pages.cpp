@@ -110,11 +110,11 @@ bool FolderTakesWrites(const std::string& folder) {
 // One line for the whole run, until a save gets through again: the child
 // colours on in memory either way.
 void TellNothingKept(const std::string& folder, DWORD error) {
-    // TRANSLATORS: the pages folder, then the system's reason, such as "no space left on device".
-    platform::TellGrownUpOnce(kNothingKeptKey, TranslatedWith("nothing coloured can be kept: the pages folder %s cannot "
-                                                              "be written (%s); the colouring stays until the program "
-                                                              "ends, and each save tries again",
-                                                              {ShownPath(folder.c_str()), ErrorPhrase(error)}));
+    platform::TellGrownUpOnce(kNothingKeptKey,
+                              // TRANSLATORS: the pages folder, then the system's reason, such as "disk full".
+                              TranslatedWith("nothing coloured can be kept: the pages folder %s cannot be written (%s); "
+                                             "the colouring stays until the program ends, and each save tries again",
+                                             {ShownPath(folder.c_str()), ErrorPhrase(error)}));
 }
 
 }  // namespace

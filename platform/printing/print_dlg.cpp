@@ -102,8 +102,8 @@ void TellNoDefault(const std::vector<PrinterInfo>& printers) {
     std::string names;
     for (const PrinterInfo& printer : printers) names += (names.empty() ? "" : ", ") + printer.name;
     // The same line once a run, however often Print is pressed.
-    // TRANSLATORS: the printers' names, then one of them; lpadmin -d is the command to type.
     platform::TellGrownUpOnce("no default printer among " + names,
+                              // TRANSLATORS: the printers' names, then one of them; lpadmin -d is the command to type.
                               TranslatedWith("printing: no default printer is set (there are %s); make one the "
                                              "default, for example with lpadmin -d %s",
                                              {names, printers.front().name}));

@@ -1,5 +1,6 @@
 // Reading compiled catalogues of either byte order, refusing broken ones,
-// and filling a value into a translated pattern.
+// choosing a plural form by the catalogue's own rule, and filling values
+// into a translated pattern.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -88,21 +89,83 @@ TEST(MessageCatalogue, BytesThatAreNotAWholeCatalogueAreRefused) {
     }
 }
 
-TEST(MessageCatalogue, AValueGoesWhereTheTranslatedPatternPutsIt) {
+TEST(MessageCatalogue, ValuesGoWhereverTheTranslatedPatternPutsThem) {
     struct Case {
         const char* pattern;
+        std::vector<std::string> values;
         const char* filled;
     };
     const Case cases[] = {
-        {"Printer %d", "Printer 3"},
-        {"%s \xD9\x86\xD8\xB3\xD8\xAE\xD8\xA9", "3 \xD9\x86\xD8\xB3\xD8\xAE\xD8\xA9"},
-        {"100% %s", "100% 3"},
-        {"no value", "no value"},
-        {"ends in %", "ends in %"},
+        {"Printer %d", {"3"}, "Printer 3"},
+        {"%s \xD9\x86\xD8\xB3\xD8\xAE\xD8\xA9", {"3"}, "3 \xD9\x86\xD8\xB3\xD8\xAE\xD8\xA9"},
+        {"100% %s", {"3"}, "100% 3"},
+        {"no value", {"3"}, "no value"},
+        {"ends in %", {"3"}, "ends in %"},
+        {"page %s is missing (%s)", {"p.col", "gone"}, "page p.col is missing (gone)"},
+        {"%2$s: %1$s", {"p.col", "gone"}, "gone: p.col"},
+        {"%1$s, %1$s", {"p.col", "gone"}, "p.col, p.col"},
+        {"100%% of %s", {"p.col", "gone"}, "100% of p.col"},
+        {"%s %s %s", {"p.col", "gone"}, "p.col gone %s"},  // a value too few is left as it is, not read past the end
+        {"%3$s", {"p.col", "gone"}, "%3$s"},
     };
-    for (Case c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
-        EXPECT_EQ(platform::WithValue(c.pattern, "3"), c.filled);
+        EXPECT_EQ(platform::WithValues(c.pattern, c.values), c.filled);
+    }
+}
+
+TEST(MessageCatalogue, APluralTextTakesTheFormItsLanguagesRuleGivesTheCount) {
+    const std::string arabic = "n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5";
+    const std::string polish = "(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)";
+    struct Case {
+        std::string rule;
+        std::vector<std::pair<unsigned long, long>> countsAndForms;
+    };
+    const Case cases[] = {
+        {"(n != 1);", {{0, 1}, {1, 0}, {2, 1}}},
+        {"(n > 1)", {{0, 0}, {1, 0}, {2, 1}}},
+        {"0;", {{1, 0}, {7, 0}}},
+        {arabic, {{0, 0}, {1, 1}, {2, 2}, {7, 3}, {11, 4}, {99, 4}, {100, 5}, {102, 5}, {103, 3}}},
+        {polish, {{1, 0}, {3, 1}, {5, 2}, {12, 2}, {22, 1}, {25, 2}}},
+        {"(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2;", {{1, 0}, {4, 1}, {5, 2}}},
+        {"!(n % 10) ? 1 : 0", {{10, 1}, {11, 0}}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [count, form] : c.countsAndForms) {
+            SCOPED_TRACE(c.rule + " for " + std::to_string(count));
+            EXPECT_EQ(platform::PluralForm(c.rule, count), form);
+        }
+    }
+    // A rule it cannot read gives no form, and the English one is used.
+    const std::vector<std::string> unreadable = {"",       "n ? 1",  "(n != 1", "n / 0",
+                                                 "n ! 1",  "m != 1", std::string(200, '(') + "n"};
+    for (const std::string& bad : unreadable) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(platform::PluralForm(bad, 2), -1);
+    }
+
+    const Pairs pairs = {{"", "Plural-Forms: nplurals=3; plural=" + polish + ";\n"},
+                         {std::string("%d speck\0%d specks", 18), std::string("%d plamka\0%d plamki\0%d plamek", 29)}};
+    const std::vector<uint8_t> bytes = CompiledCatalogue(pairs);
+    platform::MessageCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Read(bytes.data(), bytes.size()));
+    EXPECT_STREQ(catalogue.FindPlural("%d speck", 1), "%d plamka");
+    EXPECT_STREQ(catalogue.FindPlural("%d speck", 3), "%d plamki");
+    EXPECT_STREQ(catalogue.FindPlural("%d speck", 5), "%d plamek");
+    EXPECT_EQ(catalogue.FindPlural("%d gap", 5), nullptr);
+}
+
+TEST(MessageCatalogue, APluralTextWithTooFewFormsOrNoRuleGivesNoForm) {
+    const Pairs twoForms = {{"", "Plural-Forms: nplurals=3; plural=n%3;\n"},
+                            {std::string("%d speck\0%d specks", 18), std::string("%d tache\0%d taches", 18)}};
+    const Pairs noRule = {{"", "Content-Type: text/plain; charset=UTF-8\n"},
+                          {std::string("%d speck\0%d specks", 18), std::string("%d tache\0%d taches", 18)}};
+    for (const Pairs& pairs : {twoForms, noRule}) {
+        const std::vector<uint8_t> bytes = CompiledCatalogue(pairs);
+        platform::MessageCatalogue catalogue;
+        ASSERT_TRUE(catalogue.Read(bytes.data(), bytes.size()));
+        EXPECT_EQ(catalogue.FindPlural("%d speck", 2), nullptr);
+        EXPECT_STREQ(catalogue.Find("%d speck"), "%d tache");
     }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The catalogues of po/: each language of LINGUAS compiles with msgfmt --check and has every text translated,
-# nothing fuzzy; the template holds exactly the texts that today's sources mark; the menu entry and the AppStream
-# entry with every language merged in are valid and carry each language's name.
+# nothing fuzzy, its values the English ones; the template holds exactly the texts that today's sources mark;
+# the menu entry and the AppStream entry with every language merged in are valid and carry each language's name.
 set -euo pipefail
 build=$1
 source=$2
@@ -19,6 +19,13 @@ for code in "${languages[@]}"; do
   stats=$(msgfmt --check --statistics -o /dev/null "$source/po/$code.po" 2>&1) || fail "$code: $stats"
   [[ $stats == "$texts translated messages." ]] || fail "$code: '$stats', want all $texts translated and nothing else"
 done
+
+# A text that carries a value is flagged c-format, so that msgfmt --check above holds every translation to the
+# same values as the English.
+unflagged=$(msgcat --no-wrap "$source/po/tintwell17.pot" | awk '
+  /^#,/ { flags = $0 }
+  /^msgid "/ { if ($0 ~ /%[sd]/ && flags !~ /c-format/) print; flags = "" }')
+[[ -z $unflagged ]] || fail "texts with values but not flagged c-format: $unflagged"
 
 # The template made afresh from the sources must hold the same texts as the one in po/.
 scratch=$(mktemp -d)

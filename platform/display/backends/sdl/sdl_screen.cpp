@@ -229,7 +229,8 @@ bool SdlScreen::NoteGone() {
     if (m_gone) return true;
     if (!m_window || !m_onX11 || !X11WindowGone()) return false;
     m_gone = true;
-    if (!X11DisplayLost()) std::fprintf(stderr, "tintwell17: %s\n", Translated("the window was destroyed from outside"));
+    if (!X11DisplayLost())
+        std::fprintf(stderr, "tintwell17: %s\n", Translated("the window was destroyed from outside"));
     return true;
 }
 
