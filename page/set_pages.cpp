@@ -112,8 +112,9 @@ bool FolderTakesWrites(const std::string& folder) {
 void TellNothingKept(const std::string& folder, DWORD error) {
     platform::TellGrownUpOnce(kNothingKeptKey,
                               // TRANSLATORS: the pages folder, then the system's reason, such as "disk full".
-                              TranslatedWith("nothing coloured can be kept: the pages folder %s cannot be written (%s); "
-                                             "the colouring stays until the program ends, and each save tries again",
+                              TranslatedWith("nothing coloured can be kept: the pages folder %s cannot be written "
+                                             "(%s); the colouring stays until the program ends, and each save tries "
+                                             "again",
                                              {ShownPath(folder.c_str()), ErrorPhrase(error)}));
 }
 

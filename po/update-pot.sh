@@ -6,9 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pot=${1:-po/tintwell17.pot}
-mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' \
-  '\b(Translated|TranslatedWith|TranslatedPlural|Words|N_)\(' app audio diag import page platform print resources screen |
-  LC_ALL=C sort)
+readonly KEYWORDS='\b(Translated|TranslatedWith|TranslatedPlural|Words|N_)\('
+mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' "$KEYWORDS" \
+  app audio diag import page platform print resources screen | LC_ALL=C sort)
 xgettext --from-code=UTF-8 --language=C++ --keyword=Translated --keyword=TranslatedWith \
   --keyword=TranslatedPlural:1,2 --keyword=Words --keyword=N_ \
   --add-comments=TRANSLATORS: --package-name=tintwell17 --msgid-bugs-address=https://tintwell17.org/ \
