@@ -32,7 +32,7 @@ target_link_libraries(tw_sdl_screen_test PRIVATE platform_sdl PkgConfig::SDL2 GT
 
 # The real text rasterizer with the machine's fonts, on the headless window system: no X server needed.
 add_executable(tw_real_fonts_test ${CMAKE_CURRENT_LIST_DIR}/sdl/ttf_text_rasterizer_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sdl/run_time_words_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/run_time_words_test.cpp ${CMAKE_CURRENT_LIST_DIR}/sdl/about_modes_words_test.cpp)
 target_link_libraries(tw_real_fonts_test PRIVATE tintwell_app platform_headless platform_sdl GTest::gtest GTest::gtest_main)
 target_compile_definitions(tw_real_fonts_test PRIVATE TW_PO_DIR="${PROJECT_SOURCE_DIR}/po" TW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(tw_real_fonts_test DISCOVERY_TIMEOUT 60 PROPERTIES LABELS fonts TIMEOUT 300
