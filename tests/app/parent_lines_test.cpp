@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/grown_up_settings.h"
-#include "app/switch_scanning.h"
 #include "audio/midi_sequencer.h"
 #include "platform/install/backends/headless/install_backends.h"
 #include "platform/kernel/notices_testing.h"
@@ -19,6 +18,7 @@
 #include "platform/kernel/translation.h"
 #include "resources/resource_pack.h"
 #include "tests/import/page_command_fixture.h"
+#include "tests/support/mode_lines.h"
 
 namespace {
 
@@ -58,11 +58,7 @@ protected:
         return notices.empty() ? "" : notices.front();
     }
     static std::string ModeLine() {
-        GrownUpSettings settings;
-        settings.scanning = 1;
-        settings.scanMs = 1500;
-        UseGrownUpSettings(settings);
-        const std::vector<std::string> lines = ModesWithoutMouse();
+        const std::vector<std::string> lines = ModeLinesFor(false, 1, 1500);
         return lines.empty() ? "" : lines.front();
     }
 };

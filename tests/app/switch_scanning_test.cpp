@@ -5,6 +5,7 @@
 #include "app/switch_scanning.h"
 #include "screen/control_tables.h"
 #include "tests/app/highlight_fixture.h"
+#include "tests/support/mode_lines.h"
 #include "tests/support/resource_bitmap.h"
 
 namespace {
@@ -240,14 +241,7 @@ TEST_F(SwitchScanning, TheAboutBoxNamesTheModesThatAreOn) {
         {false, 1, 2250, {"One switch, 2.25 s"}},
         {true, 2, 1500, {"Keyboard colouring", "Two switches"}},
     };
-    for (const Case& c : cases) {
-        GrownUpSettings settings;
-        settings.keyboard = c.keyboard;
-        settings.scanning = c.scanning;
-        settings.scanMs = c.scanMs;
-        UseGrownUpSettings(settings);
-        EXPECT_EQ(ModesWithoutMouse(), c.lines);
-    }
+    for (const Case& c : cases) EXPECT_EQ(ModeLinesFor(c.keyboard, c.scanning, c.scanMs), c.lines);
 
     // On the screen: the corner left of OK has the lines, and is the box's own picture without them.
     const platform::Framebuffer box = ResourceBitmap("AboutTextFrame");

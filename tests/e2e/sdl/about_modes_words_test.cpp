@@ -9,7 +9,6 @@
 #include <tuple>
 
 #include "app/grown_up_settings.h"
-#include "app/switch_scanning.h"
 #include "platform/gdi/backends/sdl/ttf_text_rasterizer.h"
 #include "platform/kernel/resources.h"
 #include "platform/kernel/translation.h"
@@ -17,6 +16,7 @@
 #include "screen/about_modes.h"
 #include "tests/platform/ui_fixture.h"
 #include "tests/support/catalogue_texts.h"
+#include "tests/support/mode_lines.h"
 
 namespace {
 
@@ -90,12 +90,7 @@ TEST_F(AboutModesWords, EveryLanguagesModeLinesHaveTheirGlyphsAndEndLeftOfOk) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(platform::UseLanguage(code));
         for (const Modes& m : modes) {
-            GrownUpSettings settings;
-            settings.keyboard = m.keyboard;
-            settings.scanning = m.scanning;
-            settings.scanMs = m.scanMs;
-            UseGrownUpSettings(settings);
-            const std::vector<std::string> lines = ModesWithoutMouse();
+            const std::vector<std::string> lines = ModeLinesFor(m.keyboard, m.scanning, m.scanMs);
             ASSERT_FALSE(lines.empty());
             ASSERT_GT(InkColumnsFrom(lines, 0), 0) << "the lines are drawn";
             EXPECT_EQ(InkColumnsFrom(lines, kOkLeft - 2), 0)
