@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every line the program says to a parent on stderr, or the page command on stdout, is marked for the catalogues:
 # no English text goes straight into TellGrownUp, TellGrownUpOnce, a settings file's or a language's complaint,
-# the page command's Refuse or Say, or an fprintf or fputs to stderr. The few lines left English on purpose are
-# named below with the reason. Run with the source tree as its argument.
+# the page command's Refuse or Say, the printing module's tell or Report, or an fprintf or fputs to stderr. The
+# few lines left English on purpose are named below with the reason. Run with the source tree as its argument.
 set -euo pipefail
 cd "$1"
 
@@ -13,10 +13,6 @@ readonly ENGLISH_ON_PURPOSE=(
   "platform/kernel/clock_registry.cpp:the clock was read before a backend installed one"
   # The X server's own English words for a request it refused, for a developer.
   "platform/display/backends/sdl/x11_watch.cpp:X error ignored"
-  # Said by the printing module, which cannot reach the program's catalogue, each with the print service's own
-  # English reason.
-  "platform/printing/backends/cups/cups_print_document.cpp:printing: %s: %s"
-  "platform/printing/backends/cups/cups_print_document.cpp:the PDF could not be made"
   # Said only when no catalogue fits, so it is English in any case.
   "app/language_choice.cpp:the language"
 )
@@ -37,7 +33,8 @@ readonly FIND_BARE_LINES='
     qr{\bcomplain\(\s*$literal},
     qr{\bRefuse\(\s*err,\s*$literal},
     qr{\bSay\(\s*out,\s*$literal},
-    qr{\bm_tellOnce\(\s*$literal},
+    qr{\bm_tell\(\s*$literal},
+    qr{\bReport\(\s*$literal},
     qr{\bfprintf\(\s*(?:stderr|err|out),\s*$literal},
     qr{\bfputs\(\s*$literal\s*,\s*stderr},
   );

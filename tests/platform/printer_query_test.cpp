@@ -129,7 +129,7 @@ TEST_F(PrinterQuery, AServiceThatNeverAnswersIsGivenUpWhileTheWindowGoesOn) {
     EXPECT_EQ(printers->front().name, "queue");
 }
 
-void TellOnce(const char* pattern, const std::vector<std::string>& values) {
+void TellOnce(const char* pattern, const std::vector<std::string>& values, bool) {
     const std::string line = platform::WithValues(pattern, values);
     platform::TellGrownUpOnce(line, line);
 }

@@ -2,6 +2,6 @@
 #include "platform/printing/backends/cups/cups_printers.h"
 
 extern "C" __attribute__((visibility("default"))) platform::printing::PrinterDriver* TintwellPrinterDriver(
-    platform::cups::TellOnce tellOnce) {
-    return &platform::cups::CupsPrinters(tellOnce);
+    platform::cups::TellGrownUpLine tell) {
+    return &platform::cups::CupsPrinters(tell);
 }

@@ -3,9 +3,9 @@
 #include "platform/printing/backends/cups/cups_print_document.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
+#include "platform/kernel/translation.h"
 #include "platform/printing/backends/cups/sigpipe_held.h"
 
 namespace platform::cups {
@@ -16,19 +16,21 @@ constexpr double kPointsPerInch = 72.0;
 constexpr size_t kChunkBytes = 64 * 1024;
 constexpr int kConnectTimeoutMs = 5000;
 
-void Report(const char* step) {
-    // The program shows no printing failure; this line is for whoever sets the printer up.
-    std::fprintf(stderr, "tintwell17: printing: %s: %s\n", step, cupsLastErrorString());
-}
-
 }  // namespace
 
+void CupsPrintDocument::Report(const char* step) const {
+    // The program shows no printing failure; this line is for whoever sets the printer up, each time.
+    m_tell(step, {cupsLastErrorString()}, false);
+}
+
 CupsPrintDocument::CupsPrintDocument(std::unique_ptr<CupsDestination> destination,
-                                     const printing::PageGeometry& page, std::string title, std::string media)
+                                     const printing::PageGeometry& page, std::string title, std::string media,
+                                     TellGrownUpLine tell)
     : m_destination(std::move(destination)),
       m_page(page),
       m_title(std::move(title)),
       m_media(std::move(media)),
+      m_tell(tell),
       m_pdf(std::make_unique<PdfPages>(page.sheetWidth * kPointsPerInch / page.dpi,
                                        page.sheetHeight * kPointsPerInch / page.dpi, m_title)) {}
 
@@ -74,7 +76,7 @@ bool CupsPrintDocument::Send() {
     auto pdf = m_pdf->Finish();
     m_pdf.reset();
     if (!pdf) {
-        std::fprintf(stderr, "tintwell17: printing: the PDF could not be made\n");
+        m_tell(N_("printing: the PDF could not be made"), {}, false);
         return false;
     }
     return SendJob(*pdf);
@@ -88,7 +90,7 @@ bool CupsPrintDocument::SendJob(const std::vector<unsigned char>& pdf) {
     http_t* http =
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
     if (!http) {
-        Report("the print service cannot be reached");
+        Report(N_("printing: the print service cannot be reached: %s"));
         return false;
     }
     cups_option_t* options = nullptr;
@@ -100,7 +102,7 @@ bool CupsPrintDocument::SendJob(const std::vector<unsigned char>& pdf) {
         cupsCreateDestJob(http, dest, m_destination->Info(), &jobId, m_title.c_str(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (created > IPP_STATUS_OK_CONFLICTING || jobId <= 0) {
-        Report("the job was refused");
+        Report(N_("printing: the job was refused: %s"));
         httpClose(http);
         return false;
     }
@@ -116,19 +118,19 @@ bool CupsPrintDocument::WritePdf(http_t* http, int jobId, const std::vector<unsi
     cups_dinfo_t* info = m_destination->Info();
     if (cupsStartDestDocument(http, dest, info, jobId, m_title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) !=
         HTTP_STATUS_CONTINUE) {
-        Report("the document was refused");
+        Report(N_("printing: the document was refused: %s"));
         return false;
     }
     for (size_t offset = 0; offset < pdf.size(); offset += kChunkBytes) {
         const size_t length = std::min(kChunkBytes, pdf.size() - offset);
         if (cupsWriteRequestData(http, reinterpret_cast<const char*>(pdf.data() + offset), length) !=
             HTTP_STATUS_CONTINUE) {
-            Report("the document could not be sent");
+            Report(N_("printing: the document could not be sent: %s"));
             return false;
         }
     }
     if (cupsFinishDestDocument(http, dest, info) > IPP_STATUS_OK_CONFLICTING) {
-        Report("the document was not accepted");
+        Report(N_("printing: the document was not accepted: %s"));
         return false;
     }
     return true;

@@ -50,7 +50,7 @@ int Collect(void* userData, unsigned flags, cups_dest_t* dest) {
 
 class CupsPrinterDriver final : public printing::PrinterDriver {
 public:
-    explicit CupsPrinterDriver(TellOnce tellOnce) : m_tellOnce(tellOnce) {}
+    explicit CupsPrinterDriver(TellGrownUpLine tell) : m_tell(tell) {}
 
     std::vector<printing::PrinterInfo> Printers() override {
         const SigpipeHeld quietPipe;
@@ -60,10 +60,10 @@ public:
             cupsLastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         // Print then does nothing on the screen: the grown-up hears why.
         if (!answered) {
-            m_tellOnce(N_("printing: the print service at %s port %d is not running or cannot be reached"),
-                       {cupsServer(), std::to_string(ippPort())});
+            m_tell(N_("printing: the print service at %s port %d is not running or cannot be reached"),
+                   {cupsServer(), std::to_string(ippPort())}, true);
         } else if (printers.empty()) {
-            m_tellOnce(N_("printing: the print service knows no printer"), {});
+            m_tell(N_("printing: the print service knows no printer"), {}, true);
         }
         return printers;
     }
@@ -76,17 +76,17 @@ public:
         auto destination = CupsDestination::Named(printer.name);
         if (!destination) return nullptr;
         std::string media = destination->MediaNameFor(printer.mediaWidth, printer.mediaLength);
-        return std::make_unique<CupsPrintDocument>(std::move(destination), page, title, std::move(media));
+        return std::make_unique<CupsPrintDocument>(std::move(destination), page, title, std::move(media), m_tell);
     }
 
 private:
-    TellOnce m_tellOnce;
+    TellGrownUpLine m_tell;
 };
 
 }  // namespace
 
-printing::PrinterDriver& CupsPrinters(TellOnce tellOnce) {
-    static CupsPrinterDriver driver(tellOnce);
+printing::PrinterDriver& CupsPrinters(TellGrownUpLine tell) {
+    static CupsPrinterDriver driver(tell);
     return driver;
 }
 

@@ -13,15 +13,17 @@ namespace platform::printing {
 namespace {
 
 // The module's English line is the notice's key, whatever the language.
-void TellOnce(const char* pattern, const std::vector<std::string>& values) {
-    TellGrownUpOnce(WithValues(pattern, values), TranslatedWith(pattern, values));
+void TellFromModule(const char* pattern, const std::vector<std::string>& values, bool once) {
+    const std::string line = TranslatedWith(pattern, values);
+    if (once) TellGrownUpOnce(WithValues(pattern, values), line);
+    else TellGrownUp(line);
 }
 
 // Null when the module cannot be loaded: then there are no printers, and the
 // grown-up hears why once.
 PrinterDriver* ModuleDriver() {
     static PrinterDriver* const driver = [] {
-        using Entry = PrinterDriver* (*)(void (*)(const char*, const std::vector<std::string>&));
+        using Entry = PrinterDriver* (*)(void (*)(const char*, const std::vector<std::string>&, bool));
         std::string why;
         const auto entry = reinterpret_cast<Entry>(ProgramModuleFunction(kPrintingModule, kPrintingFunction, why));
         if (!entry) {
@@ -29,7 +31,7 @@ PrinterDriver* ModuleDriver() {
                             TranslatedWith("printing: the printing module cannot be loaded: %s", {why}));
             return static_cast<PrinterDriver*>(nullptr);
         }
-        return entry(&TellOnce);
+        return entry(&TellFromModule);
     }();
     return driver;
 }
