@@ -25,6 +25,7 @@ TEST_PACKAGES=(
   make libgtest-dev libgmock-dev libbenchmark-dev openbox wmctrl
   weston xwayland xserver-xephyr x11-xserver-utils
   clang libclang-rt-14-dev sox python3-xlib
+  pipewire wireplumber pipewire-pulse pulseaudio pulseaudio-utils dbus-daemon
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils
 )
 

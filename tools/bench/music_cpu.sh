@@ -8,7 +8,7 @@
 # the server's own CPU over the same time is shown beside it. MUSIC_CPU_CASES picks some of "music off none"
 # (all by default).
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/sound_server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/sound_server.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER [SECONDS]}")
 seconds=${2:-30}
 audio=${MUSIC_CPU_AUDIO:-disk}

@@ -5,7 +5,7 @@
 # then 1.5 s later again (open): how much later the first of these two sounded than the second.
 # usage: tools/bench/music_sound_after_silence.sh BUILD_FOLDER   (BENCH_OUT names another folder for the logs)
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/sound_server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/sound_server.sh"
 build=$(readlink -f "${1:?usage: $0 BUILD_FOLDER}")
 e2e_init "$build/tintwell17" "${BENCH_OUT:-$build/bench/music_sound_after_silence}"
 start_xvfb 1024x768x24

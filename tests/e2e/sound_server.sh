@@ -1,6 +1,6 @@
-# Sourced by the music benchmarks after tests/e2e/lib.sh's e2e_init: a private sound server with a null sink
-# named "family" as the default, as a family machine's sound server takes the program's stream. In the
-# benchmark's own XDG_RUNTIME_DIR, with a private D-Bus session for WirePlumber; nothing of the desktop's.
+# Sourced after lib.sh's e2e_init, by the sound tests and the music benchmarks: a private sound server with a
+# null sink named "family" as the default, as a family machine's sound server takes the program's stream. In the
+# test's own XDG_RUNTIME_DIR, with a private D-Bus session for WirePlumber; nothing of the desktop's.
 #   start_sound_server pulseaudio       PulseAudio
 #   start_sound_server pipewire         PipeWire, WirePlumber and pipewire-pulse (Debian 12's GNOME default)
 #   start_sound_server pipewire-pulse   the same server, the program made to take SDL's pulseaudio driver, which
@@ -63,6 +63,16 @@ start_sound_server() {
     *) fail "the sound server is pulseaudio, pipewire-pulse or pipewire, not $1" ;;
   esac
   null_sink_as_default
+}
+
+# Ends the server's processes, so another can start in a fresh runtime folder ($1).
+stop_sound_server() {
+  local pid
+  for pid in "${SOUND_SERVER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${SOUND_SERVER_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  SOUND_SERVER_PIDS=()
+  export XDG_RUNTIME_DIR=$1
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # Nanoseconds run by the sound server's threads, all its processes (0 without one).
