@@ -25,8 +25,11 @@ std::vector<platform::printing::PrinterInfo> DemoPrinters(int count) {
     std::vector<platform::printing::PrinterInfo> printers;
     for (int i = 0; i < count; ++i) {
         platform::printing::PrinterInfo p;
-        p.name = i < 3 ? names[i][0] : "spare_" + std::to_string(i);
-        p.description = i < 3 ? names[i][1] : "Spare printer " + std::to_string(i);
+        // The others have no name to show, so they are labelled "Printer 4", "Printer 5" ... in the language.
+        if (i < 3) {
+            p.name = names[i][0];
+            p.description = names[i][1];
+        }
         printers.push_back(p);
     }
     return printers;
