@@ -2,6 +2,7 @@
 # The real program speaks the language its environment asks for: under LANGUAGE=fr and LANGUAGE=ar (and under
 # LANG=fr_FR.UTF-8, whether or not that locale is generated) the buttons and the title strip show other words
 # than in English while the rest of the screen stays as it is; a language it lacks leaves English and one line.
+# The page command and the settings file's complaints speak the language too.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 start_xvfb 1024x768x24
@@ -71,6 +72,22 @@ stderr=$(stderr_of "$E2E_COPIES")
   grep -qx 'tintwell17: the language "xx_YY" is not one this program speaks; English is used' "$stderr" ||
   fail "an unknown language was not told in one line: $(cat "$stderr")"
 
+# The lines for grown-ups follow the language too: the page command's answer, and the settings file's own mistake,
+# told in the language that the same file chooses.
+refusal=$(cd "$E2E_WORK" && LANGUAGE=de LANG=C.UTF-8 "$E2E_BINARY" --import missing.png --page 1 2>&1 >/dev/null) &&
+  fail "the page command took a missing picture"
+[[ $refusal == "tintwell17: unter missing.png ist kein Bild." ]] || fail "the page command did not answer in German: $refusal"
+export XDG_CONFIG_HOME=$E2E_TMP/config
+mkdir -p "$XDG_CONFIG_HOME/tintwell17"
+printf 'colour = red\nlanguage = fr\n' >"$XDG_CONFIG_HOME/tintwell17/settings.conf"
+coloring_screen_under setting LANG=C.UTF-8
+unset XDG_CONFIG_HOME
+stderr=$(stderr_of "$E2E_COPIES")
+grep -qxF "tintwell17: $E2E_TMP/config/tintwell17/settings.conf:1: réglage inconnu \"colour\" = \"red\" ; ignoré" \
+  "$stderr" || fail "the settings file's mistake was not told in French: $(cat "$stderr")"
+[[ $(area_difference french setting 196x40+414+705) -eq 0 ]] || fail "language = fr did not show the French title strip"
+
 generated=no
 locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$' && generated=yes
-echo "PASS: French and Arabic words in place of English, the rest unchanged; fr_FR.UTF-8 generated here: $generated ($E2E_OUT)"
+echo "PASS: French and Arabic words in place of English, the rest unchanged, the parent's lines in German and French;" \
+  "fr_FR.UTF-8 generated here: $generated ($E2E_OUT)"
