@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every line the program says to a parent on stderr, or the page command on stdout, is marked for the catalogues:
 # no English text goes straight into TellGrownUp, TellGrownUpOnce, a settings file's or a language's complaint,
-# the page command's Refuse or Say, the printing module's tell or Report, or an fprintf or fputs to stderr. The
-# few lines left English on purpose are named below with the reason. Run with the source tree as its argument.
+# the page command's Refuse or Say, the printing module's tell or Report, an fprintf or fputs to stderr, or a
+# reason or line kept for saying later (why, detail, unsafe, line). The few lines left English on purpose are named
+# below with the reason. Run with the source tree as its argument.
 set -euo pipefail
 cd "$1"
 
@@ -13,6 +14,8 @@ readonly ENGLISH_ON_PURPOSE=(
   "platform/kernel/clock_registry.cpp:the clock was read before a backend installed one"
   # The X server's own English words for a request it refused, for a developer.
   "platform/display/backends/sdl/x11_watch.cpp:X error ignored"
+  # The headless twin's reason, which only tests and tools meet.
+  "platform/display/backends/headless/headless_screen.cpp:cannot open a window: no display"
   # Said only when no catalogue fits, so it is English in any case.
   "app/language_choice.cpp:the language"
 )
@@ -37,6 +40,8 @@ readonly FIND_BARE_LINES='
     qr{\bReport\(\s*$literal},
     qr{\bfprintf\(\s*(?:stderr|err|out),\s*$literal},
     qr{\bfputs\(\s*$literal\s*,\s*stderr},
+    # A reason or a line kept for saying later.
+    qr{\b(?:why|detail|unsafe|line)\s*[+]?=\s*$literal},
   );
   for my $call (@calls) {
     while (/$call/g) {

@@ -38,7 +38,8 @@ bool SdlScreen::Open(std::string& why) {
     // sixth of the work before the first frame.
     setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        why = std::string("cannot open a window: ") + SDL_GetError();
+        // TRANSLATORS: SDL's own reason follows, in English.
+        why = TranslatedWith("cannot open a window: %s", {SDL_GetError()});
         return false;
     }
     // Without a desktop SDL falls back to drivers that show nothing.
@@ -74,7 +75,8 @@ bool SdlScreen::Open(std::string& why) {
     m_window = SDL_CreateWindow("Tintwell 17", 0, 0, kScreenWidth, kScreenHeight,
                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!m_window) {
-        why = std::string("cannot open a window: ") + SDL_GetError();
+        // TRANSLATORS: SDL's own reason follows, in English.
+        why = TranslatedWith("cannot open a window: %s", {SDL_GetError()});
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
