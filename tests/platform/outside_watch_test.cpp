@@ -47,6 +47,23 @@ bool Eventually(Condition condition) {
     return condition();
 }
 
+// A newly watched descriptor's handler has run after a knock: by then the
+// watching thread has polled again, and would have called any other handler
+// whose descriptor was readable.
+bool AnotherHandlerRan() {
+    Pipe other;
+    std::atomic<bool> called{false};
+    if (!platform::WatchReadable(other.fds[0], [&] {
+            other.Drain();
+            called = true;
+        }))
+        return false;
+    other.Knock();
+    const bool ran = Eventually([&] { return called.load(); });
+    platform::StopWatching(other.fds[0]);
+    return ran;
+}
+
 TEST(OutsideWatch, OneThreadCallsEachReadableDescriptorsHandler) {
     Pipe a, b;
     std::atomic<int> callsA{0}, callsB{0};
@@ -90,18 +107,8 @@ TEST(OutsideWatch, StoppingWaitsForTheRunningHandlerAndEndsItsCalls) {
     release.set_value();
     stopped.wait();
     pipe.Knock();
-    // Another descriptor's handler runs after the knock: by then the stopped
-    // one would have been called too.
-    Pipe other;
-    std::atomic<bool> otherCalled{false};
-    ASSERT_TRUE(platform::WatchReadable(other.fds[0], [&] {
-        other.Drain();
-        otherCalled = true;
-    }));
-    other.Knock();
-    ASSERT_TRUE(Eventually([&] { return otherCalled.load(); }));
+    ASSERT_TRUE(AnotherHandlerRan());
     EXPECT_EQ(calls, 1);
-    platform::StopWatching(other.fds[0]);
 }
 
 TEST(OutsideWatch, AHandlerCanStopItsOwnWatch) {
@@ -114,16 +121,8 @@ TEST(OutsideWatch, AHandlerCanStopItsOwnWatch) {
     pipe.Knock();
     ASSERT_TRUE(Eventually([&] { return calls == 1; }));
     // Still readable (never drained): a watch that went on would call again.
-    Pipe other;
-    std::atomic<bool> otherCalled{false};
-    ASSERT_TRUE(platform::WatchReadable(other.fds[0], [&] {
-        other.Drain();
-        otherCalled = true;
-    }));
-    other.Knock();
-    ASSERT_TRUE(Eventually([&] { return otherCalled.load(); }));
+    ASSERT_TRUE(AnotherHandlerRan());
     EXPECT_EQ(calls, 1);
-    platform::StopWatching(other.fds[0]);
 }
 
 }  // namespace
