@@ -16,7 +16,9 @@ mkdir -p "$XDG_CONFIG_HOME/tintwell17"
 streams() {
   pactl list sink-inputs 2>/dev/null | awk -F' = ' '
     /^Sink Input/ { if (line != "") print line; line = "stream" }
-    /application.name|client.api|node.latency|media.name/ { gsub(/"/, "", $2); gsub(/^[ \t]+/, "", $1); line = line " " $1 "=" $2 }
+    /application.name|client.api|node.latency|media.name/ {
+      gsub(/"/, "", $2); gsub(/^[ \t]+/, "", $1); line = line " " $1 "=" $2
+    }
     END { if (line != "") print line }' | grep "application.name=Tintwell 17" || true
 }
 stream_count() { streams | grep -c . || true; }

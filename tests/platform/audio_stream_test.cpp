@@ -50,7 +50,8 @@ private:
 class AudioStream : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (audio::Sounds stream : {audio::Sounds::Music, audio::Sounds::Effects}) HeadlessAudio(stream).RefuseOpen(false);
+        for (audio::Sounds stream : {audio::Sounds::Music, audio::Sounds::Effects})
+            HeadlessAudio(stream).RefuseOpen(false);
         // Installing again closes a stream that an earlier test opened.
         platform::headless::InstallBackends();
     }

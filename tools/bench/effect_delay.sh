@@ -5,8 +5,9 @@
 # the sink's monitor recorded. The monitor hands over each of the server's cycles as the cycle begins to play, so
 # a chunk's first frame is heard when the chunk arrives: the recorded frames are placed on the clock by the most
 # punctual chunk within a second of each click (the lower envelope of arrival against first frame), so a late
-# chunk does not count and a change of the server's cycle does not shift the clock. Ten clicks 1.5 s apart (the effects' device open), then three
-# after 12 s of quiet each (the device closed for the silence): the delay of each, the median and the largest.
+# chunk does not count and a change of the server's cycle does not shift the clock. Ten clicks 1.5 s apart (the
+# effects' device open), then three after 12 s of quiet each (the device closed for the silence): the delay of
+# each, the median and the largest.
 # usage: tools/bench/effect_delay.sh BUILD_FOLDER   (BENCH_OUT names another folder for the logs)
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/sound_server.sh"

@@ -73,7 +73,8 @@ for case in ${MUSIC_CPU_CASES:-music off none}; do
     off) what="music off (M)" ;;
     none) what="no music file" ;;
   esac
-  line="coloring screen, ${what}, audio ${audio}: ${percent} % of one core, ${wakeups} wakeups/s over ${seconds} s, ${threads} threads"
+  line="coloring screen, ${what}, audio ${audio}: ${percent} % of one core, ${wakeups} wakeups/s"
+  line+=" over ${seconds} s, ${threads} threads"
   [[ $audio != disk ]] && line+=" (sound server: ${server} %)"
   echo "$line"
   cat "$E2E_OUT/threads-$case.txt"
