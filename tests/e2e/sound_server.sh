@@ -26,12 +26,13 @@ null_sink_as_default() {
   done
   pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(tail -5 "$E2E_OUT"/*.log)"
   pactl list short sinks | grep -q family || pactl load-module module-null-sink sink_name=family >/dev/null
-  pactl set-default-sink family || fail "the null sink could not be made the default"
-  for ((tries = 0; tries < 100; tries++)); do
-    [[ $(pactl get-default-sink 2>/dev/null) == family ]] && return
+  # Under PipeWire the default is WirePlumber's to keep: asked too early, before it is up, the server
+  # answers "Not supported".
+  for ((tries = 0; tries < 300; tries++)); do
+    pactl set-default-sink family 2>/dev/null && [[ $(pactl get-default-sink 2>/dev/null) == family ]] && return
     sleep 0.1
   done
-  fail "the null sink did not become the default"
+  fail "the null sink did not become the default: $(pactl set-default-sink family 2>&1); $(tail -n 5 "$E2E_OUT"/*.log)"
 }
 
 start_sound_server() {
