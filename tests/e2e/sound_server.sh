@@ -58,6 +58,11 @@ start_sound_server() {
         [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]] && break
         sleep 0.1
       done
+      # A private server needs no Bluetooth, and WirePlumber's Bluetooth monitor wants logind: where there is
+      # none (a chroot, a container) WirePlumber ends and nothing keeps the default or links the streams.
+      local config=${XDG_CONFIG_HOME:-$HOME/.config}/wireplumber/bluetooth.lua.d
+      mkdir -p "$config"
+      echo "bluez_monitor.enabled = false" >"$config/60-no-bluetooth.lua"
       sound_server_process wireplumber
       sound_server_process pipewire-pulse
       [[ $1 == pipewire-pulse ]] && export SDL_AUDIODRIVER=pulseaudio ;;
