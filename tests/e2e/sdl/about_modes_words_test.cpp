@@ -14,6 +14,7 @@
 #include "platform/kernel/translation.h"
 #include "resources/resource_pack.h"
 #include "screen/about_modes.h"
+#include "tests/e2e/sdl/noting_rasterizer.h"
 #include "tests/platform/ui_fixture.h"
 #include "tests/support/catalogue_texts.h"
 #include "tests/support/mode_lines.h"
@@ -23,15 +24,6 @@ namespace {
 // The box's size, and the left edge of its OK button, as the generator draws them.
 constexpr int kBox = 360;
 constexpr int kOkLeft = 114;
-
-class NotingRasterizer final : public platform::TextRasterizer {
-public:
-    platform::TextMask Render(const std::string& face, int pixelHeight, bool bold, const std::string& utf8) override {
-        lines.emplace(face, pixelHeight, bold, utf8);
-        return platform::sdl::TtfTextRasterizer().Render(face, pixelHeight, bold, utf8);
-    }
-    std::set<std::tuple<std::string, int, bool, std::string>> lines;
-};
 
 class AboutModesWords : public WindowSystemTest {
 protected:

@@ -20,6 +20,7 @@
 #include "platform/printing/print_dialog_layout.h"
 #include "platform/ui/window.h"
 #include "resources/resource_pack.h"
+#include "tests/e2e/sdl/noting_rasterizer.h"
 #include "tests/platform/ui_fixture.h"
 #include "tests/support/catalogue_texts.h"
 
@@ -61,23 +62,6 @@ std::vector<std::string> StringTableTexts() {
     }
     return texts;
 }
-
-// The real faces, noting every line asked for; with `blank`, the same lines
-// take their room but have no ink.
-class NotingRasterizer final : public platform::TextRasterizer {
-public:
-    using Line = std::tuple<std::string, int, bool, std::string>;
-
-    platform::TextMask Render(const std::string& face, int pixelHeight, bool bold, const std::string& utf8) override {
-        platform::TextMask mask = platform::sdl::TtfTextRasterizer().Render(face, pixelHeight, bold, utf8);
-        if (blank) std::fill(mask.alpha.begin(), mask.alpha.end(), 0);
-        else lines.emplace(face, pixelHeight, bold, utf8);
-        return mask;
-    }
-
-    bool blank = false;
-    std::set<Line> lines;
-};
 
 NotingRasterizer noting;
 std::function<void()> lookInside;
