@@ -17,22 +17,20 @@ sound_server_process() {
   SOUND_SERVER_PIDS+=("$!")
 }
 
+server_answers() { pactl info >/dev/null 2>&1; }
+# Under PipeWire the default is WirePlumber's to keep: asked too early, before it is up, the server answers
+# "Not supported".
+null_sink_made_default() {
+  pactl set-default-sink family 2>/dev/null && [[ $(pactl get-default-sink 2>/dev/null) == family ]]
+}
+
 # Waits until pactl reaches the server, then makes the null sink the default.
 null_sink_as_default() {
-  local tries
-  for ((tries = 0; tries < 100; tries++)); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(tail -5 "$E2E_OUT"/*.log)"
+  wait_until server_answers || fail "the sound server did not start: $(tail -5 "$E2E_OUT"/*.log)"
   pactl list short sinks | grep -q family || pactl load-module module-null-sink sink_name=family >/dev/null
-  # Under PipeWire the default is WirePlumber's to keep: asked too early, before it is up, the server
-  # answers "Not supported".
-  for ((tries = 0; tries < 300; tries++)); do
-    pactl set-default-sink family 2>/dev/null && [[ $(pactl get-default-sink 2>/dev/null) == family ]] && return
-    sleep 0.1
-  done
-  fail "the null sink did not become the default: $(pactl set-default-sink family 2>&1); $(tail -n 5 "$E2E_OUT"/*.log)"
+  wait_until null_sink_made_default ||
+    fail "the null sink did not become the default: $(pactl set-default-sink family 2>&1);" \
+      "$(tail -n 5 "$E2E_OUT"/*.log)"
 }
 
 start_sound_server() {
@@ -53,11 +51,8 @@ start_sound_server() {
       export DBUS_SESSION_BUS_ADDRESS=${bus%% *}
       E2E_PIDS+=("$(awk '{ print $2 }' <<<"$bus")")
       sound_server_process pipewire
-      local tries
-      for ((tries = 0; tries < 100; tries++)); do
-        [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]] && break
-        sleep 0.1
-      done
+      wait_until test -S "$XDG_RUNTIME_DIR/pipewire-0" ||
+        fail "PipeWire did not start: $(tail -5 "$E2E_OUT/pipewire.log")"
       # A private server needs no Bluetooth, and WirePlumber's Bluetooth monitor wants logind: where there is
       # none (a chroot, a container) WirePlumber ends and nothing keeps the default or links the streams.
       local config=${XDG_CONFIG_HOME:-$HOME/.config}/wireplumber/bluetooth.lua.d
@@ -88,11 +83,13 @@ sound_server_ns() {
     awk '{ s += $1 } END { print s + 0 }'
 }
 
-# How the program's streams reach the server: each stream's client API (PipeWire's own or its PulseAudio
-# emulation) and the latency it asked for, one line each.
+# The program's streams as the server lists them, one line each: its name, its client API (PipeWire's own or
+# its PulseAudio emulation), the latency it asked for.
 sound_server_streams() {
   pactl list sink-inputs 2>/dev/null | awk -F' = ' '
-    /client.api|node.latency/ { gsub(/"/, "", $2); line = line " " $1 "=" $2 }
-    /^Sink Input/ { if (line != "") print line; line = "" }
-    END { if (line != "") print line }' | sed 's/^[[:space:]]*//; s/\t//g'
+    /^Sink Input/ { if (line != "") print line; line = "stream" }
+    /application.name|client.api|node.latency|media.name/ {
+      gsub(/"/, "", $2); gsub(/^[ \t]+/, "", $1); line = line " " $1 "=" $2
+    }
+    END { if (line != "") print line }' | grep "application.name=Tintwell 17" || true
 }

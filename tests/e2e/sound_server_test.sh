@@ -12,16 +12,7 @@ cp "$(dirname "$E2E_BINARY")/data/tintwell17.mid" "$E2E_WORK/"
 export XDG_CONFIG_HOME=$E2E_TMP/config
 mkdir -p "$XDG_CONFIG_HOME/tintwell17"
 
-# The program's streams as the server lists them, one line each.
-streams() {
-  pactl list sink-inputs 2>/dev/null | awk -F' = ' '
-    /^Sink Input/ { if (line != "") print line; line = "stream" }
-    /application.name|client.api|node.latency|media.name/ {
-      gsub(/"/, "", $2); gsub(/^[ \t]+/, "", $1); line = line " " $1 "=" $2
-    }
-    END { if (line != "") print line }' | grep "application.name=Tintwell 17" || true
-}
-stream_count() { streams | grep -c . || true; }
+stream_count() { sound_server_streams | grep -c . || true; }
 streams_are() { [[ $(stream_count) -eq $1 ]]; }
 
 # Server $1: the music's stream, then a click's second stream, then back to one.
@@ -31,7 +22,7 @@ plays_on() {
   wait_for_window "$TW_PID"
   enter_coloring_screen
   wait_until streams_are 1 || fail "the music's stream did not reach $1: $(pactl list sink-inputs 2>&1)"
-  streams >"$E2E_OUT/streams-$1-music.txt"
+  sound_server_streams >"$E2E_OUT/streams-$1-music.txt"
   if [[ $1 == pipewire ]]; then
     grep -q "client.api=pipewire-pulse" "$E2E_OUT/streams-$1-music.txt" &&
       fail "under PipeWire the music went through its PulseAudio emulation: $(cat "$E2E_OUT/streams-$1-music.txt")"
@@ -39,14 +30,10 @@ plays_on() {
       fail "the music's stream does not ask for long buffers: $(cat "$E2E_OUT/streams-$1-music.txt")"
   fi
   xdotool mousemove 46 204 click 1
-  wait_until streams_are 2 || fail "a click's effect got no stream of its own under $1: $(streams)"
-  streams >"$E2E_OUT/streams-$1-effect.txt"
+  wait_until streams_are 2 || fail "a click's effect got no stream of its own under $1: $(sound_server_streams)"
+  sound_server_streams >"$E2E_OUT/streams-$1-effect.txt"
   # The effects' device closes after ten seconds in which nothing sounds.
-  local deadline=$((SECONDS + 10 + E2E_SETTLE_SECONDS))
-  until streams_are 1; do
-    ((SECONDS < deadline)) || fail "the effect's stream stayed open under $1: $(streams)"
-    sleep 0.2
-  done
+  wait_until streams_are 1 || fail "the effect's stream stayed open under $1: $(sound_server_streams)"
   kill "$TW_PID"
   wait_exit "$TW_PID" 10
 }

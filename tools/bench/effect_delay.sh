@@ -46,7 +46,8 @@ def record():
         chunks.append((time.monotonic(), len(samples) // 2))
         samples.extend(data)
 
-threading.Thread(target=record, daemon=True).start()
+reader = threading.Thread(target=record, daemon=True)
+reader.start()
 screen = display.Display()
 SWATCHES = [(46, 204), (46, 265)]
 
@@ -72,7 +73,8 @@ for n in range(3):
     clicks.append(("after 12 s of quiet", click(n)))
 time.sleep(1.5)
 parec.terminate()
-time.sleep(0.2)
+parec.wait()
+reader.join()
 
 with open(os.path.join(os.environ["E2E_OUT"], "monitor.raw"), "wb") as f:
     f.write(samples)
